@@ -1,0 +1,417 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+const ObjectType& roomObject() {
+    static const ObjectType type{.name = "(room)"};
+    return type;
+}
+
+}  // namespace
+
+Rect Instance::box() const {
+    const PictureBox& b = object->box;
+    const int left = x - b.originX;
+    const int top = y - b.originY;
+    return Rect{left, top, left + b.width, top + b.height};
+}
+
+Runtime::Runtime(Audio& audio, Storage& storage, AdService& ads, std::string platform)
+    : audio_(audio), storage_(storage), ads_(ads), platform_(std::move(platform)) {
+    roomStandIn_.object = &roomObject();
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::defineObject(ObjectType type) {
+    const std::string name = type.name;
+    if (objects_.count(name)) throw std::invalid_argument("object defined twice: " + name);
+    objects_[name] = std::make_unique<ObjectType>(std::move(type));
+}
+
+void Runtime::addRoom(Room room) {
+    for (const Room& r : rooms_)
+        if (r.name == room.name) throw std::invalid_argument("room added twice: " + room.name);
+    rooms_.push_back(std::move(room));
+}
+
+bool Runtime::hasObject(const std::string& name) const { return objects_.count(name) != 0; }
+
+const ObjectType& Runtime::object(const std::string& name) const {
+    auto it = objects_.find(name);
+    if (it == objects_.end()) throw std::out_of_range("no object named " + name);
+    return *it->second;
+}
+
+std::size_t Runtime::roomIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (rooms_[i].name == name) return i;
+    throw std::out_of_range("no room named " + name);
+}
+
+Rect Runtime::roomRect() const { return Rect{0, 0, room().width, room().height}; }
+
+void Runtime::traceLine(const std::string& text) {
+    if (trace_) trace_->line(std::to_string(step_) + " " + text);
+}
+
+// ---- running ---------------------------------------------------------------
+
+void Runtime::start() {
+    if (rooms_.empty()) throw std::logic_error("the game has no rooms");
+    started_ = true;
+    step_ = 0;
+    enterRoom(0);
+}
+
+void Runtime::step() {
+    if (!started_ || ended_) return;
+    ++step_;
+    graveyard_.clear();
+    aborted_ = false;
+    phaseInput();
+    if (!aborted_) phaseStep();
+    if (!aborted_) phaseMotion();
+    if (!aborted_) phaseTimers();
+    if (!aborted_) phaseLeave();
+    if (!aborted_) phaseOverlap();
+    compact();
+}
+
+void Runtime::queuePointerRelease(int x, int y) { pointerQueue_.push_back({x, y}); }
+
+void Runtime::queueKeyRelease() { ++keyQueue_; }
+
+void Runtime::endGameNow() {
+    if (!started_ || ended_) return;
+    finishGame();
+}
+
+void Runtime::run(const Handler& h, Instance& inst) {
+    if (!h) return;
+    ++depth_;
+    h(*this, inst);
+    --depth_;
+    if (depth_ == 0) afterHandler();
+}
+
+void Runtime::runOverlap(const OverlapHandler& h, Instance& self, Instance& other) {
+    if (!h) return;
+    ++depth_;
+    h(*this, self, other);
+    --depth_;
+    if (depth_ == 0) afterHandler();
+}
+
+void Runtime::afterHandler() {
+    if (pending_ == Pending::None) return;
+    aborted_ = true;
+    if (pending_ == Pending::End) {
+        pending_ = Pending::None;
+        finishGame();
+        return;
+    }
+    pending_ = Pending::None;
+    enterRoom(pendingRoom_);
+}
+
+void Runtime::enterRoom(std::size_t index) {
+    // Entry code may itself ask for another room; follow the chain, within reason.
+    for (int hops = 0; hops < 64; ++hops) {
+        for (auto& inst : instances_) graveyard_.push_back(std::move(inst));
+        instances_.clear();
+        pointerQueue_.clear();
+        keyQueue_ = 0;
+        current_ = index;
+        const Room& r = rooms_[current_];
+        traceLine("room " + r.name);
+        ++depth_;
+        for (const Placement& p : r.placed) {
+            if (pending_ != Pending::None) break;
+            Instance* inst = makeInstance(object(p.object), p.x, p.y);
+            run(inst->object->create, *inst);
+        }
+        if (pending_ == Pending::None) run(r.entry, roomStandIn_);
+        --depth_;
+        if (pending_ != Pending::Room) break;
+        pending_ = Pending::None;
+        index = pendingRoom_;
+    }
+    if (pending_ == Pending::End) {
+        pending_ = Pending::None;
+        finishGame();
+    }
+}
+
+void Runtime::finishGame() {
+    ++depth_;
+    for (Instance* inst : instances()) {
+        if (inst->live()) run(inst->object->gameEnd, *inst);
+    }
+    --depth_;
+    pending_ = Pending::None;
+    traceLine("end");
+    ended_ = true;
+}
+
+void Runtime::compact() {
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->destroyed; });
+}
+
+// ---- the room order ----------------------------------------------------------
+
+void Runtime::requestRoom(std::size_t index) {
+    if (pending_ == Pending::End) return;
+    pending_ = Pending::Room;
+    pendingRoom_ = index;
+    if (depth_ == 0) afterHandler();
+}
+
+void Runtime::gotoRoom(const std::string& name) { requestRoom(roomIndex(name)); }
+
+void Runtime::gotoNextRoom() {
+    if (current_ + 1 >= rooms_.size()) throw std::out_of_range("no room after " + room().name);
+    requestRoom(current_ + 1);
+}
+
+void Runtime::gotoPreviousRoom() {
+    if (current_ == 0) throw std::out_of_range("no room before " + room().name);
+    requestRoom(current_ - 1);
+}
+
+void Runtime::restartRoom() { requestRoom(current_); }
+
+void Runtime::endGame() {
+    pending_ = Pending::End;
+    if (depth_ == 0) afterHandler();
+}
+
+// ---- instances -------------------------------------------------------------
+
+Instance* Runtime::makeInstance(const ObjectType& type, int x, int y) {
+    auto inst = std::make_unique<Instance>();
+    inst->id = nextId_++;
+    inst->object = &type;
+    inst->x = x;
+    inst->y = y;
+    inst->inRoom = inst->box().overlaps(roomRect());
+    instances_.push_back(std::move(inst));
+    return instances_.back().get();
+}
+
+Instance* Runtime::create(const std::string& name, int x, int y) {
+    const ObjectType& type = object(name);
+    traceLine("create " + name + " " + std::to_string(x) + " " + std::to_string(y));
+    Instance* inst = makeInstance(type, x, y);
+    run(type.create, *inst);
+    return inst;
+}
+
+void Runtime::destroy(Instance& inst) {
+    if (inst.destroyed || &inst == &roomStandIn_) return;
+    inst.destroyed = true;
+    traceLine("destroy " + inst.name());
+}
+
+void Runtime::destroyAll(const std::string& name) {
+    forEach(name, [this](Instance& i) { destroy(i); });
+}
+
+void Runtime::change(Instance& inst, const std::string& name) {
+    const ObjectType& type = object(name);
+    traceLine("change " + inst.name() + " " + name);
+    inst.object = &type;
+}
+
+void Runtime::changeAll(const std::string& from, const std::string& to) {
+    forEach(from, [&](Instance& i) { change(i, to); });
+}
+
+void Runtime::forEach(const std::string& name, const std::function<void(Instance&)>& fn) {
+    for (Instance* inst : instances()) {
+        if (!inst->destroyed && inst->name() == name) fn(*inst);
+    }
+}
+
+void Runtime::freezeAllBut(const Instance& caller) {
+    for (auto& inst : instances_)
+        if (inst.get() != &caller) inst->frozen = true;
+}
+
+void Runtime::unfreeze(const std::string& name) {
+    forEach(name, [](Instance& i) { i.frozen = false; });
+}
+
+void Runtime::unfreezeAll() {
+    for (auto& inst : instances_) inst->frozen = false;
+}
+
+void Runtime::setTimer(Instance& inst, int timer, int steps) {
+    inst.timers.at(timer) = std::max(steps, 0);
+    inst.timerSetIn.at(timer) = step_;
+}
+
+std::vector<Instance*> Runtime::instances() const {
+    std::vector<Instance*> out;
+    out.reserve(instances_.size());
+    for (const auto& inst : instances_)
+        if (!inst->destroyed) out.push_back(inst.get());
+    return out;
+}
+
+Instance* Runtime::firstLive(const std::string& name) const {
+    for (const auto& inst : instances_)
+        if (inst->live() && inst->name() == name) return inst.get();
+    return nullptr;
+}
+
+std::vector<const Instance*> Runtime::drawOrder() const {
+    std::vector<const Instance*> out;
+    for (const auto& inst : instances_)
+        if (inst->live()) out.push_back(inst.get());
+    std::stable_sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) {
+        return a->object->depth > b->object->depth;
+    });
+    return out;
+}
+
+// ---- the phases of a step ------------------------------------------------------
+
+void Runtime::phaseInput() {
+    const std::vector<PointerRelease> pointers = std::move(pointerQueue_);
+    const int keys = keyQueue_;
+    pointerQueue_.clear();
+    keyQueue_ = 0;
+    for (const PointerRelease& p : pointers) {
+        std::vector<Instance*> hit;
+        for (Instance* inst : instances())
+            if (inst->live() && inst->object->pointer && inst->box().contains(p.x, p.y))
+                hit.push_back(inst);
+        for (Instance* inst : hit) {
+            if (aborted_) return;
+            if (inst->live() && inst->object->pointer) run(inst->object->pointer, *inst);
+        }
+        if (aborted_) return;
+    }
+    for (int k = 0; k < keys; ++k) {
+        for (Instance* inst : instances()) {
+            if (aborted_) return;
+            if (inst->live() && inst->object->key) run(inst->object->key, *inst);
+        }
+        if (aborted_) return;
+    }
+}
+
+void Runtime::phaseStep() {
+    for (Instance* inst : instances()) {
+        if (aborted_) return;
+        if (inst->live() && inst->object->step) run(inst->object->step, *inst);
+    }
+}
+
+void Runtime::phaseMotion() {
+    const Rect roomBox = roomRect();
+    for (Instance* inst : instances()) {
+        if (!inst->live()) continue;
+        if (inst->speed != 0 && inst->direction != Dir::None) {
+            inst->x += dirDx(inst->direction) * inst->speed;
+            inst->y += dirDy(inst->direction) * inst->speed;
+            if (inst->box().overlaps(roomBox)) inst->inRoom = true;
+        }
+        if (inst->frameSpeed != 0 && inst->object->frames > 1) {
+            inst->frameClock += inst->frameSpeed;
+            while (inst->frameClock >= 1) {
+                inst->frame = (inst->frame + 1) % inst->object->frames;
+                inst->frameClock -= 1;
+            }
+        }
+    }
+}
+
+void Runtime::phaseTimers() {
+    for (Instance* inst : instances()) {
+        for (int t = 0; t < kTimers; ++t) {
+            if (aborted_) return;
+            if (!inst->live()) break;
+            if (inst->timers[t] == 0 || inst->timerSetIn[t] == step_) continue;
+            if (--inst->timers[t] == 0) run(inst->object->timer[t], *inst);
+        }
+    }
+}
+
+void Runtime::phaseLeave() {
+    const Rect roomBox = roomRect();
+    for (Instance* inst : instances()) {
+        if (aborted_) return;
+        if (!inst->live() || !inst->inRoom || inst->box().overlaps(roomBox)) continue;
+        inst->inRoom = false;
+        run(inst->object->leave, *inst);
+    }
+}
+
+void Runtime::phaseOverlap() {
+    const std::vector<Instance*> all = instances();
+    std::unordered_map<std::string, std::vector<Instance*>> byName;
+    for (Instance* inst : all) byName[inst->name()].push_back(inst);
+    for (Instance* holder : all) {
+        const ObjectType* type = holder->object;
+        for (std::size_t r = 0; r < type->overlaps.size(); ++r) {
+            const OverlapRule& rule = type->overlaps[r];
+            auto it = byName.find(rule.object);
+            if (it == byName.end()) continue;
+            for (Instance* other : it->second) {
+                if (aborted_) return;
+                if (!holder->live() || holder->object != type) break;
+                if (other == holder || !other->live() || other->name() != rule.object) continue;
+                if (holder->box().overlaps(other->box())) runOverlap(rule.handler, *holder, *other);
+            }
+            if (!holder->live() || holder->object != type) break;
+        }
+    }
+}
+
+// ---- sounds, files, advertisements ------------------------------------------
+
+void Runtime::playSound(const std::string& name) {
+    traceLine("sound " + name);
+    audio_.play(name);
+}
+
+void Runtime::stopSound(const std::string& name) {
+    traceLine("stop " + name);
+    audio_.stop(name);
+}
+
+bool Runtime::fileExists(const std::string& name) { return storage_.exists(name); }
+
+std::optional<std::string> Runtime::readFile(const std::string& name) { return storage_.read(name); }
+
+bool Runtime::writeFile(const std::string& name, const std::string& contents) {
+    const bool ok = storage_.replace(name, contents);
+    traceLine((ok ? "write " : "write-failed ") + name);
+    return ok;
+}
+
+void Runtime::adInitialise(const std::string& adUnit) {
+    traceLine("ad init " + adUnit);
+    ads_.initialise(adUnit);
+}
+
+void Runtime::adRequest() {
+    traceLine("ad request");
+    ads_.request();
+}
+
+std::string Runtime::adStatus() { return ads_.status(); }
+
+void Runtime::adShow() {
+    traceLine("ad show");
+    ads_.show();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "platform/headless/driver.h"
+
+#include <ostream>
+
+namespace headless {
+
+void StreamTrace::line(const std::string& text) { out_ << text << '\n'; }
+
+namespace {
+
+// The pixel at the centre of a box, rounded down.
+int centre(int a, int b) {
+    const int sum = a + b;
+    return sum >= 0 ? sum / 2 : -((-sum + 1) / 2);
+}
+
+std::string dumpLine(const engine::Runtime& rt, const engine::Instance& inst) {
+    const engine::Rect b = inst.box();
+    return std::to_string(rt.stepNumber()) + " inst " + inst.name() + " " + std::to_string(inst.x) +
+           " " + std::to_string(inst.y) + " " + std::to_string(inst.frame) + " " +
+           (inst.frozen ? "frozen" : "live") + " " + std::to_string(b.left) + " " +
+           std::to_string(b.top) + " " + std::to_string(b.right) + " " + std::to_string(b.bottom);
+}
+
+}  // namespace
+
+int runScript(engine::Runtime& rt, engine::FakeAdService& ads, const ParsedScript& script,
+              const ShotFn& shot, std::ostream& err) {
+    if (!script.ok()) {
+        err << script.error << '\n';
+        return kExitMalformed;
+    }
+    rt.start();
+    for (const Command& cmd : script.commands) {
+        auto impossible = [&](const std::string& why) {
+            err << "script line " << cmd.line << ": " << why << '\n';
+            return kExitImpossible;
+        };
+        if (rt.ended()) return impossible("the game has already ended");
+        switch (cmd.kind) {
+            case Command::Kind::Step:
+                for (long i = 0; i < cmd.count && !rt.ended(); ++i) rt.step();
+                break;
+            case Command::Kind::TapAt:
+                rt.queuePointerRelease(cmd.x, cmd.y);
+                break;
+            case Command::Kind::TapObject: {
+                const engine::Instance* inst = rt.firstLive(cmd.text);
+                if (!inst) return impossible("no live instance of " + cmd.text + " to tap");
+                const engine::Rect b = inst->box();
+                rt.queuePointerRelease(centre(b.left, b.right), centre(b.top, b.bottom));
+                break;
+            }
+            case Command::Kind::Key:
+                rt.queueKeyRelease();
+                break;
+            case Command::Kind::AdStatus:
+                ads.statusText = cmd.text;
+                break;
+            case Command::Kind::Quit:
+                rt.endGameNow();
+                return kExitOk;
+            case Command::Kind::Shot: {
+                if (!shot) {
+                    err << "script line " << cmd.line << ": shot: not available\n";
+                    break;
+                }
+                const std::string problem = shot(rt, cmd.text);
+                if (!problem.empty()) return impossible("shot " + cmd.text + ": " + problem);
+                break;
+            }
+            case Command::Kind::Dump:
+                for (const engine::Instance* inst : rt.instances()) {
+                    // The dump is part of the trace: it goes wherever the trace goes.
+                    if (auto* sink = rt.traceSink()) sink->line(dumpLine(rt, *inst));
+                }
+                break;
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace headless

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace sdl {
+
+struct WindowOptions {
+    std::string fontPath;  // empty: the Debian path of DejaVu Sans
+};
+
+// The per-user storage directory (SDL's preference path), or empty.
+std::string preferencePath();
+
+// SDL's name for the platform the game runs on ("Linux", "iOS", "Android", ...).
+std::string platformName();
+
+// Opens the window and runs the started game until it ends; returns an exit code.
+int runWindow(engine::Runtime& rt, const WindowOptions& options);
+
+// Draws the current frame with the software renderer and saves it as a PNG.
+// Returns an error text, empty on success.
+std::string saveShot(const engine::Runtime& rt, const std::string& file,
+                     const WindowOptions& options);
+
+}  // namespace sdl
