@@ -1,0 +1,29 @@
+#pragma once
+
+// The progress flags and the progress file. The flags are fifty game-wide
+// texts, level1unlocked to level50unlocked; only exactly "1" unlocks. The file
+// leveldata.txt holds one flag a line, in order, each line ended by '\n'.
+
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace shell {
+
+inline const std::string kProgressFile = "leveldata.txt";
+
+std::string flagName(int level);  // level7unlocked
+bool isUnlocked(const engine::Runtime& rt, int level);
+void unlock(engine::Runtime& rt, int level);  // stores "1"
+
+// Creates the file with fifty "0" lines when it is missing, sets every flag
+// from it and gives each level button its still frame.
+void loadProgress(engine::Runtime& rt);
+
+// Rewrites the whole file from the fifty flags, replacing it atomically.
+void writeProgress(engine::Runtime& rt);
+
+// The text a file of these flags holds, and the flags a file's text gives.
+std::string progressText(const engine::Runtime& rt);
+
+}  // namespace shell

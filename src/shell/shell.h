@@ -1,0 +1,45 @@
+#pragma once
+
+// The game shell: progress, level select, start rooms, panels, title, hint,
+// shortcuts and advertisements. Everything here is an object type of the
+// runtime, defined once by defineShellObjects().
+
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace shell {
+
+// Room names the shell owns or enters.
+inline const std::string kTitleRoom = "title_room";
+inline const std::string kHelpRoom = "Help_room";
+inline const std::string kLevelsRoom = "LEVELS_ROOM";
+inline const std::string kQuitRoom13 = "quit_room_13";
+inline const std::string kCongRoom = "cong_room";
+
+constexpr int kRoomWidth = 832;
+constexpr int kRoomHeight = 512;
+constexpr int kLevels = 50;
+
+// "07" for 7: level buttons, start rooms and locked forms use two digits.
+std::string twoDigits(int n);
+std::string startRoomName(int level);  // level_07_time
+std::string playRoomName(int level);   // level_07_play
+std::string levelButtonName(int level);  // obj_level_07
+
+void defineShellObjects(engine::Runtime& rt, const std::string& adUnit);
+
+// The one way a car fails a level: the retry button at (416, 224), whose
+// creation freezes the room, then at once the live menu button at (416, 288).
+void createFailScreen(engine::Runtime& rt);
+
+// The placed instances of each kind of room, in their listed order.
+engine::Room titleRoom();
+engine::Room helpRoom();
+engine::Room levelsRoom();
+engine::Room startRoom(int level);
+engine::Room playRoom(int level);  // the shell's own objects only: the pause button, level 1's hint
+engine::Room quitRoom13();
+engine::Room congRoom();
+
+}  // namespace shell
