@@ -103,6 +103,10 @@ struct ObjectType {
     Handler gameEnd;
     std::vector<OverlapRule> overlaps;
     DrawHandler draw;
+    // What the object's picture shows, for the front end's painters (for a
+    // car: its colour code, which way it faces, which form it is). No rule
+    // reads it.
+    std::map<std::string, std::string> look;
 };
 
 struct Instance {

@@ -109,7 +109,9 @@ TEST(CommandLine, UsageHelpAndVersion) {
         EXPECT_EQ(app::run(c.args, in, out, err), c.code) << c.args[0];
         EXPECT_NE(out.str().find(c.outHas), std::string::npos) << out.str();
         EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
-        if (c.code == 2) EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        if (c.code == 2) {
+            EXPECT_NE(err.str().find("usage:"), std::string::npos);
+        }
     }
 }
 

@@ -85,7 +85,10 @@ TEST(PausePanel, ResumeDestroysEveryButtonAndPanelOfTheRoom) {
     w.rt.create("obj_menu", 700, 400);
     w.tapAndStep("obj_pause");
     w.tapAndStep("obj_resume");
-    EXPECT_EQ(w.live(), (std::vector<std::string>{"obj_pause"}));
+    for (const char* gone : {"obj_restart", "obj_resume", "obj_menu", "forpause"}) {
+        EXPECT_EQ(w.liveCount(gone), 0) << gone;
+    }
+    EXPECT_EQ(w.liveCount("obj_pause"), 1);
 }
 
 TEST(PausePanel, RestartStartsTheLevelAgainWithoutTheCountdown) {
@@ -94,8 +97,10 @@ TEST(PausePanel, RestartStartsTheLevelAgainWithoutTheCountdown) {
     w.tapAndStep("obj_pause");
     const std::size_t mark = w.trace.lines.size();
     w.tapAndStep("obj_restart");
-    EXPECT_EQ(w.eventsSince(mark), (std::vector<std::string>{"sound button", "room level_02_play"}));
-    EXPECT_EQ(w.live(), (std::vector<std::string>{"obj_pause"}));
+    // The cars drive in again at once.
+    EXPECT_EQ(w.eventsSince(mark),
+              (std::vector<std::string>{"sound button", "room level_02_play", "sound start"}));
+    EXPECT_EQ(w.live(), (std::vector<std::string>{"obj_pause", "L2_car_red_moved", "L2_C_pink_moved"}));
 }
 
 TEST(PausePanel, MenuEntersTheLevelSelect) {

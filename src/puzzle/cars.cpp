@@ -1,0 +1,254 @@
+#include "puzzle/cars.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "shell/progress.h"
+#include "shell/shell.h"
+
+namespace puzzle {
+
+namespace {
+
+using engine::Instance;
+using engine::Runtime;
+
+const char* exitName(Exit e) {
+    switch (e) {
+        case Exit::Left: return "left";
+        case Exit::Right: return "right";
+        case Exit::Up: return "up";
+        case Exit::Down: return "down";
+    }
+    return "right";
+}
+
+// What a form's picture shows, for the painters.
+std::map<std::string, std::string> look(const CarRow& car, const char* form) {
+    return {{"kind", "car"}, {"colour", car.colour}, {"facing", exitName(car.exit)}, {"form", form}};
+}
+
+void crash(Runtime& rt, bool silent) {
+    if (!silent) rt.playSound("out_crash");
+    shell::createFailScreen(rt);
+}
+
+void driveOff(Runtime& rt, Instance& self, const CarRow& car, bool horn) {
+    if (horn) rt.playSound("car_horn");
+    rt.playSound("car");
+    self.setMotion(direction(car.exit), kDriveSpeed);
+}
+
+// The level clear: the next level unlocked and written, then the level
+// select; after the last level, the closing room, with nothing written.
+void clearLevel(Runtime& rt, Instance& self, int level) {
+    if (level < shell::kLevels) {
+        shell::unlock(rt, level + 1);
+        shell::writeProgress(rt);
+        rt.gotoRoom(shell::kLevelsRoom);
+    } else {
+        rt.gotoRoom(shell::kCongRoom);
+    }
+    rt.destroy(self);
+}
+
+struct Forms {
+    const LevelTable& table;
+    // Overlap rules of each holder, from the crash lists.
+    std::vector<engine::OverlapRule> rulesFor(const std::string& holder) const {
+        const bool silent = std::find(table.silent.begin(), table.silent.end(), holder) != table.silent.end();
+        std::vector<engine::OverlapRule> rules;
+        std::set<std::string> seen;
+        for (const CrashList& list : table.crashLists) {
+            if (std::find(list.holders.begin(), list.holders.end(), holder) == list.holders.end()) continue;
+            for (const std::string& member : list.members) {
+                if (!seen.insert(member).second) continue;
+                rules.push_back({member, [silent](Runtime& rt, Instance&, Instance&) { crash(rt, silent); }});
+            }
+        }
+        return rules;
+    }
+    // What a pending delayed fail does when its 20 steps are up.
+    engine::Handler failTimer(const CarRow& car) const {
+        if (car.leaving == Leaving::Delayed)
+            return [](Runtime& rt, Instance&) { shell::createFailScreen(rt); };
+        if (car.leaving == Leaving::QuitRoom13)
+            return [](Runtime& rt, Instance&) { rt.gotoRoom(shell::kQuitRoom13); };
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+engine::Dir direction(Exit e) {
+    switch (e) {
+        case Exit::Left: return engine::Dir::Left;
+        case Exit::Right: return engine::Dir::Right;
+        case Exit::Up: return engine::Dir::Up;
+        case Exit::Down: return engine::Dir::Down;
+    }
+    return engine::Dir::None;
+}
+
+engine::PictureBox carBox(Exit e) {
+    return horizontal(e) ? engine::PictureBox{64, 32, 32, 16} : engine::PictureBox{32, 64, 16, 32};
+}
+
+ParsedLayout parseLayout(const LevelTable& table) {
+    ParsedLayout out;
+    const std::size_t n = table.cars.size();
+    out.cells.assign(n, Cell{-1, -1});
+    const std::string marks = "1234567890";
+    if (table.layout.size() != 8) {
+        out.error = "the layout has " + std::to_string(table.layout.size()) + " rows, not 8";
+        return out;
+    }
+    for (int row = 0; row < 8; ++row) {
+        const std::string& line = table.layout[row];
+        if (line.size() != 13) {
+            out.error = "layout row " + std::to_string(row) + " has " + std::to_string(line.size()) + " cells, not 13";
+            return out;
+        }
+        for (int col = 0; col < 13; ++col) {
+            const char ch = line[col];
+            if (ch == '.') continue;
+            const std::size_t pos = marks.find(ch);
+            if (pos == std::string::npos || pos >= n) {
+                out.error = std::string("layout cell (") + std::to_string(col) + ", " + std::to_string(row) +
+                            ") holds '" + ch + "', which is no car of the chain";
+                return out;
+            }
+            if (out.cells[pos].col >= 0) {
+                out.error = std::string("car ") + ch + " stands twice in the layout";
+                return out;
+            }
+            out.cells[pos] = {col, row};
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (out.cells[i].col < 0) out.error = "car " + std::string(1, marks[i]) + " (" + table.cars[i].colour + ") is missing from the layout";
+    return out;
+}
+
+Spot spotOf(const CarRow& car, Cell cell) {
+    Spot s;
+    s.parkedX = cell.col * kCell + kCell / 2;
+    s.parkedY = cell.row * kCell + kCell / 2;
+    const engine::Dir d = direction(car.exit);
+    s.startX = s.parkedX - engine::dirDx(d) * kArrivalSpeed * car.steps;
+    s.startY = s.parkedY - engine::dirDy(d) * kArrivalSpeed * car.steps;
+    return s;
+}
+
+void definePuffs(Runtime& rt) {
+    for (const char* puff : {"obj_smoke", "obj_smoke02"})
+        rt.defineObject({.name = puff, .box = {40, 32, 20, 16}, .depth = 10, .look = {{"kind", "smoke"}}});
+}
+
+void defineLevel(Runtime& rt, const LevelTable& table) {
+    const Forms forms{table};
+    const std::size_t count = table.cars.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const CarRow& car = table.cars[i];
+        const bool first = i == 0;
+        const bool final = i + 1 == count;
+        const engine::PictureBox box = carBox(car.exit);
+        const std::string parked = first ? car.free : car.locked;
+
+        // Arrival: drives in at 5 px per step, then parks where it stands.
+        rt.defineObject({.name = car.arrival,
+                         .box = box,
+                         .create = [car, first](Runtime& r, Instance& self) {
+                             self.setMotion(direction(car.exit), kArrivalSpeed);
+                             r.setTimer(self, kArrivalTimer, car.steps);
+                             if (first) r.playSound("start");
+                         },
+                         .timer = {[parked](Runtime& r, Instance& self) {
+                             r.destroy(self);
+                             r.create(parked, self.x, self.y);
+                         }},
+                         .look = look(car, "arriving")});
+
+        // Locked form: inert ones have no handlers at all.
+        if (!first) {
+            engine::ObjectType locked{.name = car.locked, .box = box, .look = look(car, "locked")};
+            if (car.kind == Kind::Active) {
+                locked.pointer = [car](Runtime& r, Instance& self) { driveOff(r, self, car, car.hornLocked); };
+                locked.overlaps = forms.rulesFor(car.locked);
+                locked.timer[kFailTimer] = forms.failTimer(car);
+                const bool screenFirst = table.failScreenBeforeCrashSound;
+                locked.leave = [car, screenFirst](Runtime& r, Instance& self) {
+                    switch (car.leaving) {
+                        case Leaving::Immediate:
+                            if (screenFirst) {
+                                shell::createFailScreen(r);
+                                r.playSound("out_crash");
+                            } else {
+                                crash(r, false);
+                            }
+                            break;
+                        case Leaving::Delayed:
+                        case Leaving::QuitRoom13:
+                            r.playSound("out_crash");
+                            r.setTimer(self, kFailTimer, kFailDelay);
+                            break;
+                        case Leaving::None:
+                            break;
+                    }
+                };
+            }
+            rt.defineObject(std::move(locked));
+        }
+
+        // Free form.
+        const bool removesHint =
+            std::find(table.hintRemoval.begin(), table.hintRemoval.end(), car.free) != table.hintRemoval.end();
+        engine::ObjectType free{.name = car.free, .box = box, .look = look(car, "free")};
+        free.pointer = [car, removesHint](Runtime& r, Instance& self) {
+            self.setMotion(direction(car.exit), kDriveSpeed);
+            if (car.hornFree) r.playSound("car_horn");
+            r.playSound("car");
+            if (!car.smoke.empty()) {
+                r.create(car.smoke, self.x, self.y);
+                r.setTimer(self, kPuffTimer, kPuffSteps);
+            }
+            if (removesHint) r.destroyAll("obj_sendcars02");
+        };
+        if (!car.smoke.empty())
+            free.timer[kPuffTimer] = [puff = car.smoke](Runtime& r, Instance&) { r.destroyAll(puff); };
+        // A car driven off out of turn and then released keeps its pending fail.
+        if (car.kind == Kind::Active) free.timer[kFailTimer] = forms.failTimer(car);
+        free.overlaps = forms.rulesFor(car.free);
+        const int level = table.level;
+        if (!final) {
+            const CarRow& next = table.cars[i + 1];
+            free.leave = [from = next.locked, to = next.free](Runtime& r, Instance& self) {
+                r.destroy(self);
+                r.changeAll(from, to);  // the release: only locked forms that exist now
+            };
+        } else if (table.clearDelay > 0) {
+            free.leave = [delay = table.clearDelay](Runtime& r, Instance& self) {
+                r.setTimer(self, kClearTimer, delay);
+            };
+            free.timer[kClearTimer] = [level](Runtime& r, Instance& self) { clearLevel(r, self, level); };
+        } else {
+            free.leave = [level](Runtime& r, Instance& self) { clearLevel(r, self, level); };
+        }
+        rt.defineObject(std::move(free));
+    }
+}
+
+std::vector<engine::Placement> arrivals(const LevelTable& table) {
+    const ParsedLayout layout = parseLayout(table);
+    if (!layout.error.empty())
+        throw std::invalid_argument("level " + std::to_string(table.level) + ": " + layout.error);
+    std::vector<engine::Placement> out;
+    for (std::size_t i = 0; i < table.cars.size(); ++i) {
+        const Spot s = spotOf(table.cars[i], layout.cells[i]);
+        out.push_back({table.cars[i].arrival, s.startX, s.startY});
+    }
+    return out;
+}
+
+}  // namespace puzzle
