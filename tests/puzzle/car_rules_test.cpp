@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "levels/levels.h"
+#include "levels/table_terms.h"
+#include "shell/progress.h"
+#include "support/level_play.h"
+
+namespace {
+
+using testing_support::LevelWorld;
+
+struct Level : LevelWorld {
+    explicit Level(int n) : LevelWorld(*levels::find(n)) {}
+    void settle() {
+        while (rt.stepNumber() < arrivalsEnd()) rt.step();
+    }
+    void stepsUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) rt.step();
+        ASSERT_TRUE(done()) << picture();
+    }
+    // The step of the first trace line that reads `event` after index `from`.
+    long stepOf(const std::string& event, std::size_t from = 0) const {
+        for (std::size_t i = from; i < trace.lines.size(); ++i) {
+            const auto& l = trace.lines[i];
+            if (l.substr(l.find(' ') + 1) == event) return std::stol(l);
+        }
+        return -1;
+    }
+    std::size_t mark() const { return trace.lines.size(); }
+};
+
+TEST(CarForms, ArrivingCarsIgnoreTapsAndOnlyTheFirstParksFree) {
+    Level w(3);
+    // Tap every arriving car each step: nothing is remembered.
+    for (int i = 0; i < 39; ++i) {
+        for (const char* arriving : {"L3_car_red_moved", "L3_C_pink_moved", "L3_car_y_moved"})
+            if (w.rt.firstLive(arriving)) w.tap(arriving);
+        w.rt.step();
+    }
+    EXPECT_EQ(w.count(std::to_string(w.roomStart + 7) + " create obj_Pin_locked03_T 160 480"), 1);
+    w.rt.step();
+    EXPECT_EQ(w.stepOf("create L3_car_red 160 224"), w.roomStart + 40);
+    EXPECT_EQ(w.stepOf("sound car"), -1);
+    EXPECT_EQ(w.count(std::to_string(w.roomStart) + " sound start"), 1);
+}
+
+TEST(CarForms, ASecondTapOnADrivingFreeFormReplaysItsSoundsAndPuff) {
+    Level w(3);  // red honks and leaves a puff
+    w.settle();
+    w.tapAndStep("L3_car_red");
+    const long first = w.rt.stepNumber();
+    for (int i = 0; i < 4; ++i) w.rt.step();
+    const std::size_t m = w.mark();
+    w.tapAndStep("L3_car_red");
+    const long second = w.rt.stepNumber();
+    EXPECT_EQ(w.eventsSince(m), (std::vector<std::string>{"sound car_horn", "sound car", "create obj_smoke 195 224"}));
+    EXPECT_EQ(w.rt.firstLive("L3_car_red")->speed, 7);
+    w.stepsUntil([&] { return w.liveCount("obj_smoke") == 0; });
+    EXPECT_EQ(w.rt.stepNumber(), second + 10);  // every puff goes 10 steps after the last tap
+    EXPECT_EQ(w.count(std::to_string(first + 10) + " destroy obj_smoke"), 0);
+}
+
+TEST(CarForms, APuffTimerRemovesEveryPuffOfItsObject) {
+    // Level 6: W leaves obj_smoke; a second puff of the same object made 4
+    // steps later goes with W's, 6 steps after it appeared.
+    Level w(6);
+    w.settle();
+    w.tapAndStep("L6_car_W");
+    const long tapped = w.rt.stepNumber();
+    for (int i = 0; i < 3; ++i) w.rt.step();
+    w.rt.create("obj_smoke", 500, 300);  // as another car's drive off would leave it
+    const long second = w.rt.stepNumber();
+    EXPECT_EQ(second, tapped + 3);
+    w.stepsUntil([&] { return w.liveCount("obj_smoke") == 0; });
+    EXPECT_EQ(w.rt.stepNumber(), tapped + 10);
+}
+
+TEST(CarForms, ALockedFormDrivenOffAndReleasedInsideTheRoomLeavesAsTheFreeForm) {
+    Level w(2);  // pink needs 110 steps to leave, red 101
+    w.settle();
+    w.tapAndStep("obj_Pin_locked02_L");
+    w.tapAndStep("L2_car_red");
+    const std::size_t m = w.mark();
+    w.stepsUntil([&] { return w.rt.firstLive("L2_car_pink") != nullptr; });
+    EXPECT_EQ(w.eventsSince(m), (std::vector<std::string>{"destroy L2_car_red", "change obj_Pin_locked02_L L2_car_pink"}));
+    EXPECT_EQ(w.rt.firstLive("L2_car_pink")->speed, 7);  // without stopping or a sound
+    w.stepsUntil([&] { return w.rt.room().name == "LEVELS_ROOM"; });
+    EXPECT_EQ(w.stepOf("sound out_crash"), -1);
+    EXPECT_TRUE(shell::isUnlocked(w.rt, 3));
+}
+
+TEST(CarForms, AFreeFormLeavingBeforeTheNextArrivalEndsReleasesNothing) {
+    using namespace levels;
+    const LevelTable t{
+        .level = 0,
+        .cars = {{"red", "Q_red_moved", 7, "", none, "Q_red", R, no, no, "", noLeave},
+                 {"y", "Q_y_moved", 40, "obj_car_y_lockedQ_L", active, "Q_y", L, no, no, "", immediate}},
+        .layout = {"............1", ".............", ".............", ".............", ".............",
+                   ".............", ".............", "......2......"},
+    };
+    LevelWorld w(t);
+    for (int i = 0; i < 7; ++i) w.rt.step();
+    w.tapAndStep("Q_red");
+    while (w.rt.firstLive("Q_red")) w.rt.step();
+    EXPECT_LT(w.rt.stepNumber(), w.arrivalsEnd());
+    for (int i = 0; i < 200; ++i) w.rt.step();
+    EXPECT_NE(w.rt.firstLive("obj_car_y_lockedQ_L"), nullptr);  // locked for good
+    EXPECT_EQ(w.rt.firstLive("Q_y"), nullptr);
+}
+
+TEST(LevelClear, TwentyStepsAfterTheFinalCarHasLeft) {
+    Level w(1);
+    w.settle();
+    w.tapAndStep("obj_car_red");
+    w.stepsUntil([&] { return w.rt.firstLive("obj_car_yellow") != nullptr; });
+    w.tapAndStep("obj_car_yellow");
+    // Taps while it drives change nothing of when the clear comes.
+    for (int i = 0; i < 30; ++i) w.tapAndStep("obj_car_yellow");
+    w.stepsUntil([&] { return !w.rt.firstLive("obj_car_yellow")->inRoom; });
+    const long left = w.rt.stepNumber();
+    w.stepsUntil([&] { return w.rt.room().name == "LEVELS_ROOM"; });
+    EXPECT_EQ(w.rt.stepNumber(), left + 20);
+    std::string expected = "0\n";  // every other level was unlocked already: an equal file
+    for (int n = 2; n <= 50; ++n) expected += "1\n";
+    EXPECT_EQ(w.file(), expected);
+    EXPECT_EQ(w.count(std::to_string(left + 20) + " write leveldata.txt"), 1);
+}
+
+TEST(LevelClear, OnANewFileUnlocksLevelTwoOnly) {
+    testing_support::GameWorld w;
+    w.toLevelSelect();
+    w.enterLevel(1);
+    for (int i = 0; i < 40; ++i) w.rt.step();
+    w.tapAndStep("obj_car_red");
+    while (!w.rt.firstLive("obj_car_yellow")) w.rt.step();
+    w.tapAndStep("obj_car_yellow");
+    ASSERT_TRUE(w.stepUntilRoom("LEVELS_ROOM"));
+    EXPECT_EQ(w.file(), testing_support::progressFile({{2, "1"}}));
+    EXPECT_EQ(w.rt.firstLive("obj_level_02")->frame, 0);
+    EXPECT_EQ(w.rt.firstLive("obj_level_03")->frame, 1);
+}
+
+TEST(LevelClear, PauseHoldsTheClearAndMenuCancelsIt) {
+    struct Case {
+        const char* what;
+        bool menu;
+    };
+    for (const Case c : {Case{"pause 5 steps in, resume", false}, Case{"menu during the clear delay", true}}) {
+        testing_support::GameWorld w;
+        w.toLevelSelect();
+        w.enterLevel(1);
+        for (int i = 0; i < 40; ++i) w.rt.step();
+        w.tapAndStep("obj_car_red");
+        while (!w.rt.firstLive("obj_car_yellow")) w.rt.step();
+        w.tapAndStep("obj_car_yellow");
+        engine::Instance* yellow = w.rt.firstLive("obj_car_yellow");
+        while (yellow->inRoom) w.rt.step();
+        for (int i = 0; i < 4; ++i) w.rt.step();
+        w.tapAndStep("obj_pause");  // 5 steps after it left
+        for (int i = 0; i < 50; ++i) w.rt.step();
+        ASSERT_EQ(w.rt.room().name, "level_01_play") << c.what;
+        if (c.menu) {
+            w.tapAndStep("obj_menu");
+            EXPECT_EQ(w.file(), testing_support::progressFile()) << c.what;  // not written
+            EXPECT_FALSE(shell::isUnlocked(w.rt, 2));
+        } else {
+            w.tapAndStep("obj_resume");
+            const long resumed = w.rt.stepNumber();
+            ASSERT_TRUE(w.stepUntilRoom("LEVELS_ROOM"));
+            EXPECT_EQ(w.rt.stepNumber(), resumed + 15) << c.what;
+        }
+    }
+}
+
+TEST(Failing, ImmediateAndDelayedFails) {
+    struct Case {
+        int level;
+        const char* locked;
+    };
+    // Sent off out of turn with no list to meet, each fails on leaving the room.
+    for (const Case c : {Case{1, "obj_car_y_locked01_L"}, Case{2, "obj_Pin_locked02_L"}}) {
+        Level w(c.level);
+        w.settle();
+        w.tapAndStep(c.locked);
+        const std::size_t m = w.mark();
+        w.stepsUntil([&] { return w.failed(); });
+        std::vector<std::string> events = w.eventsSince(m);
+        std::erase_if(events, [](const std::string& e) { return e.find("sendcars") != std::string::npos; });
+        EXPECT_EQ(events, (std::vector<std::string>{"sound out_crash", "create obj_restart_L1 416 224",
+                                                              "stop car", "create obj_menu 416 288"}))
+            << c.level;
+    }
+}
+
+TEST(Failing, ADelayedFailComesTwentyStepsLaterWhilePlayGoesOn) {
+    Level w(5);
+    w.settle();
+    w.tapAndStep("L5_car_y");  // y out of red's way
+    for (int i = 0; i < 12; ++i) w.rt.step();
+    // Red is still locked: send it up out of turn, clear of y.
+    w.tapAndStep("obj_red_locked05_T");
+    const std::size_t m = w.mark();
+    w.stepsUntil([&] { return w.stepOf("sound out_crash", m) >= 0; });
+    const long crashSound = w.stepOf("sound out_crash", m);
+    // During the 20 steps nothing is frozen.
+    EXPECT_FALSE(w.failed());
+    for (const engine::Instance* i : w.rt.instances()) EXPECT_FALSE(i->frozen) << i->name();
+    w.stepsUntil([&] { return w.failed(); });
+    EXPECT_EQ(w.stepOf("create obj_restart_L1 416 224", m), crashSound + 20);
+    EXPECT_EQ(w.count(std::to_string(crashSound + 20) + " sound out_crash"), 0);  // silent then
+}
+
+TEST(Failing, ACrashDuringAPendingDelayedFailIsTheOnlyFailScreen) {
+    Level w(6);
+    w.settle();
+    w.tapAndStep("L6_car_W");
+    w.tapAndStep("obj_Pin_locked06_T");  // up past where W stood, out through the top
+    const long pinkTapped = w.rt.stepNumber();
+    for (int i = 0; i < 20; ++i) w.rt.step();
+    w.tapAndStep("obj_red_locked06_D");  // down into y, whose locked form lists red
+    w.stepsUntil([&] { return w.failed(); });
+    const long pinkOut = w.stepOf("sound out_crash");
+    ASSERT_GT(pinkOut, pinkTapped);
+    EXPECT_LT(w.rt.stepNumber(), pinkOut + 20);
+    EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1);
+    for (int i = 0; i < 100; ++i) w.rt.step();
+    EXPECT_EQ(w.liveCount("obj_restart_L1"), 1);  // the pending fail never ends
+    EXPECT_EQ(w.count(std::to_string(pinkTapped) + " sound car"), 1);
+}
+
+TEST(Failing, AStandingHolderCatchesACarWithoutAList) {
+    // Level 4: y holds the only list; red and pink driven off out of turn hit it.
+    for (const char* locked : {"obj_red_locked04_D", "obj_Pin_locked04_T"}) {
+        Level w(4);
+        w.settle();
+        w.tapAndStep(locked);
+        w.stepsUntil([&] { return w.failed(); });
+        const engine::Instance* car = nullptr;
+        const engine::Instance* holder = nullptr;
+        for (const engine::Instance* i : w.rt.instances()) {
+            if (i->name() == locked) car = i;
+            if (i->name() == "L4_car_y") holder = i;
+        }
+        ASSERT_TRUE(car && holder);
+        EXPECT_TRUE(car->frozen && holder->frozen);  // both stay where they met
+        EXPECT_TRUE(car->box().overlaps(holder->box()));
+        EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1) << locked;
+    }
+}
+
+TEST(Level1, TheHintGoesOnlyWhenAFreeCarIsDrivenOffAfterItSettled) {
+    Level w(1);
+    w.settle();
+    w.tapAndStep("obj_car_red");  // step 41 of the room: the hint still slides
+    EXPECT_EQ(w.liveCount("obj_sendcars"), 1);
+    w.stepsUntil([&] { return w.liveCount("obj_sendcars02") == 1; });
+    EXPECT_EQ(w.rt.stepNumber(), w.roomStart + 70);
+    w.stepsUntil([&] { return w.rt.firstLive("obj_car_yellow") != nullptr; });
+    EXPECT_EQ(w.liveCount("obj_sendcars02"), 1);
+    w.tapAndStep("obj_car_yellow");
+    EXPECT_EQ(w.liveCount("obj_sendcars02"), 0);
+}
+
+TEST(Level6, OnceYIsReleasedNothingCrashesWithIt) {
+    Level w(6);
+    w.settle();
+    w.tapAndStep("L6_car_W");
+    w.stepsUntil([&] { return w.rt.firstLive("L6_car_pink") != nullptr; });
+    w.tapAndStep("L6_car_pink");
+    w.stepsUntil([&] { return w.rt.firstLive("L6_car_y") != nullptr; });
+    // Red out of turn drives down through y's free form and fails only by leaving.
+    w.tapAndStep("obj_red_locked06_D");
+    w.stepsUntil([&] { return w.failed(); });
+    const engine::Instance* red = nullptr;
+    for (const engine::Instance* i : w.rt.instances())
+        if (i->name() == "obj_red_locked06_D") red = i;
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(red->inRoom);
+}
+
+}  // namespace
