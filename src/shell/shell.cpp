@@ -5,7 +5,11 @@
 
 namespace shell {
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    std::string s = std::to_string(n);
+    if (n >= 0 && n < 10) s.insert(s.begin(), '0');
+    return s;
+}
 std::string startRoomName(int level) { return "level_" + twoDigits(level) + "_time"; }
 std::string playRoomName(int level) { return "level_" + twoDigits(level) + "_play"; }
 std::string levelButtonName(int level) { return "obj_level_" + twoDigits(level); }
