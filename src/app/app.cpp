@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/options.h"
@@ -97,9 +98,10 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         game::build(rt, settings);
         return runHeadless(o, rt, ads, window, in, out, err);
     }
-    engine::NullAudio silence;  // replaced by the synthesized sounds of the window
+    // The sounds come first, so the very first step of the game is heard.
+    const std::unique_ptr<engine::Audio> sound = sdl::openAudio(err);
     engine::NoAdService ads;
-    engine::Runtime rt(silence, storage, ads, sdl::platformName());
+    engine::Runtime rt(*sound, storage, ads, sdl::platformName());
     game::build(rt, settings);
     rt.start();
     return sdl::runWindow(rt, window);

@@ -1,10 +1,45 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <iostream>
+#include <map>
+
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/frame.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/step_clock.h"
 
 namespace sdl {
+
+namespace {
+
+// Shots reuse their fonts, so a missing font is reported once, not per shot.
+Fonts& shotFonts(const std::string& path) {
+    static std::map<std::string, std::unique_ptr<Fonts>> fonts;
+    auto& f = fonts[path];
+    if (!f) f = std::make_unique<Fonts>(path, std::cerr);
+    return *f;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+}  // namespace
 
 std::string preferencePath() {
     char* p = SDL_GetPrefPath("", "carpark");
@@ -16,13 +51,103 @@ std::string preferencePath() {
 
 std::string platformName() { return SDL_GetPlatform(); }
 
-int runWindow(engine::Runtime&, const WindowOptions&) {
-    std::cerr << "carpark: the window is not available yet; use --headless\n";
-    return 1;
+std::unique_ptr<engine::Audio> openAudio(std::ostream& err) { return std::make_unique<MixerAudio>(err); }
+
+int runWindow(engine::Runtime& rt, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "carpark: cannot open a window (" << SDL_GetError() << "); try --headless\n";
+        return 1;
+    }
+    Window w;
+    const engine::Room& first = rt.room();
+    w.window = SDL_CreateWindow("Car Park", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width,
+                                first.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.window) {
+        std::cerr << "carpark: cannot open a window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(w.window, first.width / 4, first.height / 4);
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (!w.renderer) {
+        std::cerr << "carpark: cannot draw in the window (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+
+    Fonts fonts(options.fontPath, std::cerr);
+    FrameDrawer drawer(w.renderer, fonts);
+    StepClock clock;
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool redraw = true;
+
+    while (!rt.ended()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) {
+                redraw = true;
+                continue;
+            }
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w.window, &ww, &wh);
+            const auto in = translate(e, {ww, wh, rt.room().width, rt.room().height});
+            if (!in) continue;
+            switch (in->kind) {
+                case WindowInput::Kind::Pointer: rt.queuePointerRelease(in->x, in->y); break;
+                case WindowInput::Kind::Key: rt.queueKeyRelease(); break;
+                case WindowInput::Kind::Close: rt.endGameNow(); break;
+                case WindowInput::Kind::Fullscreen: toggleFullscreen(w.window); break;
+                case WindowInput::Kind::Shot: {
+                    const std::string file = "carpark-" + std::to_string(rt.stepNumber()) + ".png";
+                    const std::string problem = saveShot(rt, file, options);
+                    if (problem.empty()) std::cerr << "carpark: saved " << file << '\n';
+                    else std::cerr << "carpark: cannot save " << file << ": " << problem << '\n';
+                    break;
+                }
+            }
+            if (rt.ended()) break;
+        }
+        if (rt.ended()) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int due = clock.advance(static_cast<double>(now - last) / ticks, rt.room().stepsPerSecond);
+        last = now;
+        for (int i = 0; i < due && !rt.ended(); ++i) rt.step();
+        if (rt.ended()) break;
+
+        // A frame changes only with a step: between steps there is nothing new to draw.
+        if (due > 0 || redraw) {
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+            drawer.draw(rt, fitRoom(ow, oh, rt.room().width, rt.room().height));
+            SDL_RenderPresent(w.renderer);
+            redraw = false;
+        }
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+        const double wait = clock.untilNextStep(rt.room().stepsPerSecond) - spent;
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+    return 0;
 }
 
-std::string saveShot(const engine::Runtime&, const std::string&, const WindowOptions&) {
-    return "not available yet";
+std::string saveShot(const engine::Runtime& rt, const std::string& file, const WindowOptions& options) {
+    const engine::Room& room = rt.room();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, room.width, room.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return SDL_GetError();
+    std::string problem;
+    if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+        {
+            FrameDrawer drawer(renderer, shotFonts(options.fontPath));
+            drawer.draw(rt, fitRoom(room.width, room.height, room.width, room.height));
+        }
+        SDL_RenderPresent(renderer);
+        if (IMG_SavePNG(surface, file.c_str()) != 0) problem = IMG_GetError();
+        SDL_DestroyRenderer(renderer);
+    } else {
+        problem = SDL_GetError();
+    }
+    SDL_FreeSurface(surface);
+    return problem;
 }
 
 }  // namespace sdl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "engine/runtime.h"
@@ -16,7 +18,13 @@ std::string preferencePath();
 // SDL's name for the platform the game runs on ("Linux", "iOS", "Android", ...).
 std::string platformName();
 
+// The game's synthesized sounds on the audio device; without one the game
+// runs silent, which it reports once on `err`.
+std::unique_ptr<engine::Audio> openAudio(std::ostream& err);
+
 // Opens the window and runs the started game until it ends; returns an exit code.
+// F12 saves the frame shown as carpark-STEP.png in the working directory;
+// F11 toggles full screen.
 int runWindow(engine::Runtime& rt, const WindowOptions& options);
 
 // Draws the current frame with the software renderer and saves it as a PNG.

@@ -1,0 +1,103 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/fakes.h"
+#include "engine/runtime.h"
+#include "game/game.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/frame.h"
+
+namespace {
+
+// A software renderer drawing into a surface the room's size: what a shot
+// does, and the slowest way the window can draw.
+struct Target {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Target(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+struct Ports {
+    engine::NullAudio audio;
+    engine::MemoryStorage storage;
+    engine::NoAdService ads;
+};
+
+void drawFrames(benchmark::State& state, const engine::Runtime& rt) {
+    const engine::Room& room = rt.room();
+    Target target(room.width, room.height);
+    sdl::Fonts fonts("", std::cerr);
+    sdl::FrameDrawer drawer(target.renderer, fonts);
+    const sdl::Letterbox box = sdl::fitRoom(room.width, room.height, room.width, room.height);
+    for (auto _ : state) {
+        drawer.draw(rt, box);
+        SDL_RenderPresent(target.renderer);
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate);
+}
+
+// The level select: fifty numbered buttons, their text and the backdrop.
+void BM_DrawLevelSelect(benchmark::State& state) {
+    Ports p;
+    engine::Runtime rt(p.audio, p.storage, p.ads);
+    game::build(rt, {});
+    rt.start();
+    for (int i = 0; i < 400 && rt.room().name != "LEVELS_ROOM"; ++i) rt.step();
+    drawFrames(state, rt);
+}
+BENCHMARK(BM_DrawLevelSelect)->Unit(benchmark::kMicrosecond);
+
+// A car park far fuller than any level: sixty cars of every colour facing
+// every way, and their smoke.
+void BM_DrawBusyCarPark(benchmark::State& state) {
+    Ports p;
+    engine::Runtime rt(p.audio, p.storage, p.ads);
+    const char* colours[] = {"red", "y", "pink", "W", "OB", "OR", "B", "G", "Gry", "DP"};
+    const char* facings[] = {"left", "right", "up", "down"};
+    std::vector<engine::Placement> placed;
+    for (int i = 0; i < 60; ++i) {
+        const std::string facing = facings[i % 4];
+        const bool across = facing == "left" || facing == "right";
+        const std::string name = "car_" + std::to_string(i);
+        rt.defineObject({.name = name,
+                         .box = across ? engine::PictureBox{64, 32, 32, 16} : engine::PictureBox{32, 64, 16, 32},
+                         .look = {{"kind", "car"}, {"colour", colours[i % 10]}, {"facing", facing}, {"form", "locked"}}});
+        placed.push_back({name, 32 + (i % 13) * 64, 32 + (i / 13) * 96});
+    }
+    rt.defineObject({.name = "obj_smoke", .box = {40, 32, 20, 16}, .look = {{"kind", "smoke"}}});
+    for (int i = 0; i < 6; ++i) placed.push_back({"obj_smoke", 100 + i * 120, 470});
+    rt.addRoom({.name = "busy", .placed = placed, .background = "carpark"});
+    rt.start();
+    drawFrames(state, rt);
+}
+BENCHMARK(BM_DrawBusyCarPark)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first frame on screen: the game built and started,
+// the renderer and fonts opened, the title room drawn.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Ports p;
+        engine::Runtime rt(p.audio, p.storage, p.ads);
+        game::build(rt, {});
+        rt.start();
+        Target target(rt.room().width, rt.room().height);
+        sdl::Fonts fonts("", std::cerr);
+        sdl::FrameDrawer drawer(target.renderer, fonts);
+        drawer.draw(rt, sdl::fitRoom(rt.room().width, rt.room().height, rt.room().width, rt.room().height));
+        SDL_RenderPresent(target.renderer);
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "platform/sdl/pen.h"
+
+namespace sdl {
+
+// One instance as a painter sees it.
+struct Sprite {
+    const engine::Instance& inst;
+    RectF box;  // where its picture stands, in room pixels
+    int frame = 0;
+};
+
+using Paint = std::function<void(Pen&, const Sprite&)>;
+using PaintRoom = std::function<void(Pen&, const engine::Room&)>;
+using Match = std::function<bool(const engine::ObjectType&)>;
+
+// The painters, found by object name, by family (a match over the object:
+// its name's pattern or its look) and, for backgrounds, by the room's key.
+// Adding the picture of an object is one registration:
+//
+//     art.object("obj_pause", paintPause);
+//     art.family(nameMatches("obj_level_[0-9]+"), paintLevelButton);
+//     art.background("carpark", paintCarPark);
+//
+// A name registered by itself wins over the families, which are tried in
+// the order they were added.
+class Art {
+public:
+    void object(const std::string& name, Paint paint);
+    void family(Match match, Paint paint);
+    void background(const std::string& key, PaintRoom paint);
+
+    const Paint* painterFor(const engine::ObjectType& type) const;  // null: none
+    const PaintRoom* backgroundFor(const std::string& key) const;   // null: none
+
+private:
+    std::unordered_map<std::string, Paint> byName_;
+    std::vector<std::pair<Match, Paint>> families_;
+    std::unordered_map<std::string, PaintRoom> backgrounds_;
+};
+
+// Objects whose whole name matches the regular expression.
+Match nameMatches(const std::string& pattern);
+// Objects whose look holds `value` under `key`.
+Match lookIs(const std::string& key, const std::string& value);
+
+// What an object without a painter shows: a labelled frame of its picture box.
+void paintMissing(Pen& pen, const Sprite& s);
+// What a room without a background painter shows.
+void paintPlainRoom(Pen& pen, const engine::Room& room);
+
+// Every painter of the game.
+const Art& gameArt();
+void addCarArt(Art& art);
+void addShellArt(Art& art);
+void addRoomArt(Art& art);
+
+}  // namespace sdl

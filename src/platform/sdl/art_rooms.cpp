@@ -1,0 +1,5 @@
+#include "platform/sdl/art.h"
+
+namespace sdl {
+void addRoomArt(Art&) {}
+}  // namespace sdl

@@ -1,0 +1,64 @@
+#include "platform/sdl/car_look.h"
+
+#include <regex>
+
+namespace sdl {
+
+namespace {
+
+// Locked-form names and level 1 spell some colour codes their own way.
+std::string colourCode(const std::string& spelt) {
+    if (spelt == "yellow" || spelt == "car_y") return "y";
+    if (spelt == "Pin") return "pink";
+    if (spelt == "Dpink") return "DP";
+    return spelt;
+}
+
+engine::Dir sideLetter(char c) {
+    switch (c) {
+        case 'L': return engine::Dir::Left;
+        case 'R': return engine::Dir::Right;
+        case 'T': return engine::Dir::Up;
+        case 'D': return engine::Dir::Down;
+        default: return engine::Dir::None;
+    }
+}
+
+engine::Dir facingWord(const std::string& w) {
+    if (w == "left") return engine::Dir::Left;
+    if (w == "right") return engine::Dir::Right;
+    if (w == "up") return engine::Dir::Up;
+    if (w == "down") return engine::Dir::Down;
+    return engine::Dir::None;
+}
+
+}  // namespace
+
+std::optional<CarLook> carLook(const engine::ObjectType& type) {
+    const auto& look = type.look;
+    if (auto kind = look.find("kind"); kind != look.end()) {
+        if (kind->second != "car") return std::nullopt;
+        CarLook car;
+        if (auto it = look.find("colour"); it != look.end()) car.colour = colourCode(it->second);
+        if (auto it = look.find("facing"); it != look.end()) car.facing = facingWord(it->second);
+        if (auto it = look.find("form"); it != look.end()) car.form = it->second;
+        return car;
+    }
+
+    static const std::string codes = "red|yellow|y|pink|W|OB|OR|B|G|Gry|DP";
+    static const std::regex locked("obj_(car_y|red|Pin|W|OB|OR|B|G|Gry|Dpink)_locked[0-9]{2}_([LRTD])");
+    static const std::regex named("(?:L[0-9]+|obj)_car_(" + codes + ")(_moved)?");
+    static const std::regex pinkArrival("L[0-9]+_C_pink_moved");
+    static const std::regex whiteArrival("L[0-9]+_W_red_moved");
+    std::smatch m;
+    const std::string& name = type.name;
+    if (std::regex_match(name, m, locked))
+        return CarLook{colourCode(m[1]), sideLetter(m[2].str()[0]), "locked"};
+    if (std::regex_match(name, m, named))
+        return CarLook{colourCode(m[1]), engine::Dir::None, m[2].matched ? "arriving" : "free"};
+    if (std::regex_match(name, pinkArrival)) return CarLook{"pink", engine::Dir::None, "arriving"};
+    if (std::regex_match(name, whiteArrival)) return CarLook{"W", engine::Dir::None, "arriving"};
+    return std::nullopt;
+}
+
+}  // namespace sdl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace sdl {
+
+// What a car's picture shows.
+struct CarLook {
+    std::string colour;  // the colour code: red, y, pink, W, OB, OR, B, G, Gry, DP
+    engine::Dir facing = engine::Dir::None;  // None: not known from the object alone
+    std::string form;    // arriving, locked, free
+};
+
+// Read from the object's look when it has one, else from its name
+// (L7_car_red, L7_car_red_moved, obj_red_locked07_T, obj_car_y_locked03_L,
+// obj_car_yellow, L2_C_pink_moved, ...). Nothing for an object that is no car.
+std::optional<CarLook> carLook(const engine::ObjectType& type);
+
+}  // namespace sdl

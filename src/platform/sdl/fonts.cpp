@@ -1,0 +1,58 @@
+#include "platform/sdl/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace sdl {
+
+Fonts::Fonts(std::string path, std::ostream& err) {
+    if (path.empty()) {
+        regular_ = kDefaultFont;
+        bold_ = kDefaultBoldFont;
+    } else {
+        regular_ = bold_ = std::move(path);
+    }
+    if (TTF_Init() != 0) {
+        err << "carpark: cannot start the font library (" << TTF_GetError()
+            << "); text will not be drawn\n";
+        return;
+    }
+    ttf_ = true;
+    // Opening one size proves the file is a usable font.
+    if (TTF_Font* probe = TTF_OpenFont(regular_.c_str(), 12)) {
+        TTF_CloseFont(probe);
+        available_ = true;
+    } else {
+        err << "carpark: cannot open the font " << regular_ << " (" << TTF_GetError()
+            << "); text will not be drawn. Install fonts-dejavu-core or pass --font FILE\n";
+    }
+}
+
+Fonts::~Fonts() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+    if (ttf_) TTF_Quit();
+}
+
+TTF_Font* Fonts::open(const std::string& path, int pixels) {
+    return TTF_OpenFont(path.c_str(), pixels);
+}
+
+TTF_Font* Fonts::get(int pixels, bool bold) {
+    if (!available_) return nullptr;
+    pixels = std::clamp(pixels, 4, 400);
+    const auto key = std::make_pair(pixels, bold);
+    auto it = open_.find(key);
+    if (it != open_.end()) return it->second;
+    TTF_Font* font = bold && bold_ != regular_ ? open(bold_, pixels) : nullptr;
+    const bool fromRegular = !font;
+    if (!font) font = open(regular_, pixels);
+    // Without a bold face of its own, the regular one is emboldened.
+    if (font && bold && fromRegular) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    open_[key] = font;
+    return font;
+}
+
+}  // namespace sdl

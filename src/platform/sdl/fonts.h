@@ -1,0 +1,41 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace sdl {
+
+// Where Debian's fonts-dejavu-core puts the game's typeface.
+inline const std::string kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline const std::string kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The game's typeface at the pixel sizes asked for. With a font that cannot
+// be opened it says so once on `err` and offers no text: the game still runs.
+class Fonts {
+public:
+    // An empty path means DejaVu Sans (and its bold) at the Debian path; a
+    // font of the player's choice serves for bold too, emboldened.
+    Fonts(std::string path, std::ostream& err);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    bool available() const { return available_; }
+    // The font at `pixels` high, or null without a font.
+    TTF_Font* get(int pixels, bool bold);
+
+private:
+    TTF_Font* open(const std::string& path, int pixels);
+
+    std::string regular_;
+    std::string bold_;
+    bool available_ = false;
+    bool ttf_ = false;
+    std::map<std::pair<int, bool>, TTF_Font*> open_;
+};
+
+}  // namespace sdl

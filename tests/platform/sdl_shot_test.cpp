@@ -1,0 +1,156 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/fakes.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/sdl_app.h"
+#include "support/test_room.h"
+#include "support/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Image {
+    int w = 0;
+    int h = 0;
+    std::vector<std::uint32_t> rgba;  // 0xRRGGBBAA
+
+    std::uint32_t at(int x, int y) const { return rgba[static_cast<std::size_t>(y * w + x)]; }
+    std::uint32_t rgb(int x, int y) const { return at(x, y) >> 8; }
+    std::uint64_t hash() const {  // FNV-1a over the pixels
+        std::uint64_t h = 1469598103934665603ULL;
+        for (std::uint32_t p : rgba)
+            for (int i = 0; i < 4; ++i) h = (h ^ ((p >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        return h;
+    }
+};
+
+Image load(const std::string& file) {
+    Image img;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return img;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(raw);
+    img.w = s->w;
+    img.h = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        img.rgba.insert(img.rgba.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return img;
+}
+
+std::string tempPng(const std::string& name) { return (fs::temp_directory_path() / ("carpark-" + name + ".png")).string(); }
+
+Image shoot(const engine::Runtime& rt, const std::string& name, const sdl::WindowOptions& o = {}) {
+    const std::string file = tempPng(name);
+    EXPECT_EQ(sdl::saveShot(rt, file, o), "");
+    Image img = load(file);
+    fs::remove(file);
+    return img;
+}
+
+std::string hex(std::uint64_t v) {
+    std::ostringstream s;
+    s << std::hex << v;
+    return s.str();
+}
+
+// The test room after 40 steps, drawn by the software renderer, is pinned by
+// its pixels. A change of the art changes it: look at the picture the failure
+// names, and if it is right, rerun with CARPARK_UPDATE_GOLDEN=1.
+TEST(SdlShot, TheTestRoomLooksAsItDid) {
+    testing_support::World w;
+    testing_support::buildTestRoom(w.rt);
+    w.rt.start();
+    w.steps(40);
+    const std::string file = tempPng("test-room");
+    ASSERT_EQ(sdl::saveShot(w.rt, file, {}), "");
+    const Image img = load(file);
+    ASSERT_EQ(img.w, 832);
+    ASSERT_EQ(img.h, 512);
+    EXPECT_EQ(shoot(w.rt, "test-room-again").hash(), img.hash());  // the same frame, the same pixels
+
+    const std::string golden = std::string(CARPARK_TEST_DIR) + "/platform/sdl_test_room_shot.hash";
+    if (std::getenv("CARPARK_UPDATE_GOLDEN")) std::ofstream(golden) << hex(img.hash()) << '\n';
+    std::string expected;
+    std::ifstream(golden) >> expected;
+    EXPECT_EQ(hex(img.hash()), expected) << "the frame is in " << file;
+    if (hex(img.hash()) == expected) fs::remove(file);
+}
+
+// A room of objects that have no painter, to see the frame drawn for them.
+struct Unpainted : testing_support::World {
+    Unpainted() {
+        rt.defineObject({.name = "mystery_thing", .box = {40, 30, 20, 15}});
+        rt.defineObject({.name = "pure_logic"});  // no picture at all
+        rt.defineObject({.name = "hidden", .box = {40, 30, 20, 15}});
+        rt.defineObject({.name = "freezer",
+                         .create = [](engine::Runtime& r, engine::Instance& self) { r.freezeAllBut(self); }});
+        rt.defineObject({.name = "drawn",
+                         .box = {10, 10, 0, 0},
+                         .draw = [](const engine::Runtime&, const engine::Instance& self, engine::Canvas& c) {
+                             c.fillRect(static_cast<float>(self.x), static_cast<float>(self.y), 50, 20,
+                                        {0, 200, 0, 255});
+                         }});
+        rt.addRoom({.name = "plain",
+                    .width = 200,
+                    .height = 100,
+                    // Created after the freeze, all but the first stay live.
+                    .placed = {{"hidden", 150, 50}, {"freezer", 0, 0}, {"mystery_thing", 50, 50},
+                               {"pure_logic", 150, 50}, {"drawn", 100, 70}},
+                    .background = "no_such_background"});
+        rt.start();
+    }
+};
+
+TEST(SdlShot, AnObjectWithoutAPainterShowsAFrameOfItsPictureBox) {
+    Unpainted u;
+    const Image img = shoot(u.rt, "unpainted");
+    ASSERT_EQ(img.w, 200);
+    ASSERT_EQ(img.h, 100);
+    const std::uint32_t ground = img.rgb(5, 5);
+    // The box spans 30..69 by 35..64: its edges are drawn, the pixels just
+    // outside are the room's plain background.
+    for (auto [x, y] : {std::pair{30, 50}, {69, 50}, {50, 35}, {50, 64}}) EXPECT_NE(img.rgb(x, y), ground) << x << "," << y;
+    for (auto [x, y] : {std::pair{28, 50}, {71, 50}, {50, 33}, {50, 66}}) EXPECT_EQ(img.rgb(x, y), ground) << x << "," << y;
+    // Neither an object with no picture nor a frozen one shows anything there.
+    for (int x = 120; x < 190; x += 3) EXPECT_EQ(img.rgb(x, 50), ground) << x;
+    // An object with a draw handler draws itself.
+    EXPECT_EQ(img.rgb(120, 80), 0x00C800u);
+}
+
+TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
+    std::ostringstream err;
+    {
+        sdl::Fonts fonts("/no/such/font.ttf", err);
+        EXPECT_FALSE(fonts.available());
+        EXPECT_EQ(fonts.get(12, false), nullptr);
+    }
+    EXPECT_NE(err.str().find("/no/such/font.ttf"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("--font"), std::string::npos) << err.str();
+
+    Unpainted u;
+    const Image withFont = shoot(u.rt, "with-font");
+    const Image without = shoot(u.rt, "without-font", {.fontPath = "/no/such/font.ttf"});
+    ASSERT_EQ(without.w, 200);
+    EXPECT_NE(without.hash(), withFont.hash());                    // the label is gone
+    EXPECT_EQ(without.rgb(30, 50), withFont.rgb(30, 50));          // the frame is not
+}
+
+TEST(SdlShot, AnUnwritableFileIsReported) {
+    Unpainted u;
+    EXPECT_NE(sdl::saveShot(u.rt, "/no/such/dir/x.png", {}), "");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sound_synth.h"
+
+namespace {
+
+using sdl::MixerAudio;
+using sdl::SynthSound;
+
+const std::map<std::string, double> kLengths = {
+    {"button", 0.05}, {"warning_sound", 0.25}, {"start", 1.3},
+    {"car", 0.9},     {"car_horn", 0.6},       {"out_crash", 0.8},
+};
+
+TEST(SdlSoundSynthesis, EverySoundExistsWithItsLengthAndNoClipping) {
+    const std::vector<SynthSound> sounds = sdl::synthesizeSounds(sdl::kSampleRate);
+    ASSERT_EQ(sounds.size(), kLengths.size());
+    for (const SynthSound& s : sounds) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(kLengths.count(s.name));
+        EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(kLengths.at(s.name) * sdl::kSampleRate + 0.5));
+        int peak = 0;
+        for (std::int16_t v : s.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_LT(peak, 32767 * 0.9);  // headroom: never at full scale
+        EXPECT_GT(peak, 32767 * 0.3);  // and clearly audible
+        // It starts and ends in silence, so it never clicks on or off.
+        EXPECT_LT(std::abs(s.samples.front()), 1000);
+        EXPECT_LT(std::abs(s.samples.back()), 300);
+    }
+}
+
+TEST(SdlSoundSynthesis, TheSoundsDiffer) {
+    const std::vector<SynthSound> sounds = sdl::synthesizeSounds(sdl::kSampleRate);
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        for (std::size_t j = i + 1; j < sounds.size(); ++j)
+            EXPECT_NE(sounds[i].samples, sounds[j].samples) << sounds[i].name << " " << sounds[j].name;
+}
+
+TEST(SdlSoundSynthesis, WavDataReadsBackAsTheSamples) {
+    const std::vector<std::int16_t> samples = {0, 1000, -1000, 32000, -32000, 7};
+    const std::string wav = sdl::wavFile(samples, 22050);
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &data,
+                             &bytes),
+              nullptr)
+        << SDL_GetError();
+    EXPECT_EQ(spec.freq, 22050);
+    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_EQ(bytes, samples.size() * 2);
+    std::vector<std::int16_t> back(samples.size());
+    std::copy(data, data + bytes, reinterpret_cast<Uint8*>(back.data()));
+    SDL_FreeWAV(data);
+    EXPECT_EQ(back, samples);
+}
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SdlMixerAudio, EachSoundPlaysOnItsOwnChannel) {
+    std::ostringstream err;
+    MixerAudio audio(err);
+    ASSERT_EQ(audio.output(), MixerAudio::Output::Device) << err.str();
+    EXPECT_EQ(err.str(), "");
+    audio.play("car_horn");
+    audio.play("car");
+    EXPECT_TRUE(audio.playing("car_horn"));
+    EXPECT_TRUE(audio.playing("car"));
+    audio.stop("car");
+    EXPECT_FALSE(audio.playing("car"));
+    EXPECT_TRUE(audio.playing("car_horn"));  // stopping one leaves the others
+    audio.play("no_such_sound");
+    audio.stop("no_such_sound");
+}
+
+TEST(SdlMixerAudio, WithoutAnAudioDeviceItFallsBackToTheDummyDriver) {
+    ScopedEnv env("SDL_AUDIODRIVER", "no_such_driver");
+    std::ostringstream err;
+    {
+        MixerAudio audio(err);
+        EXPECT_EQ(audio.output(), MixerAudio::Output::Dummy);
+        audio.play("button");
+    }
+    EXPECT_NE(err.str().find("no audio device"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);  // said once
+}
+
+TEST(SdlMixerAudio, WithNoDriverAtAllItRunsMuted) {
+    ScopedEnv env("SDL_AUDIODRIVER", "no_such_driver");
+    std::ostringstream err;
+    MixerAudio audio(err, "no_such_fallback");
+    EXPECT_EQ(audio.output(), MixerAudio::Output::Muted);
+    audio.play("car");  // quietly nothing
+    audio.stop("car");
+    EXPECT_FALSE(audio.playing("car"));
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace
