@@ -16,12 +16,12 @@ extern const puzzle::LevelTable kLevel10;
 extern const puzzle::LevelTable kLevel11;
 extern const puzzle::LevelTable kLevel12;
 extern const puzzle::LevelTable kLevel13;
-extern const puzzle::LevelTable kLevel14;
-extern const puzzle::LevelTable kLevel15;
-extern const puzzle::LevelTable kLevel16;
-extern const puzzle::LevelTable kLevel17;
-extern const puzzle::LevelTable kLevel18;
-extern const puzzle::LevelTable kLevel19;
+// extern const puzzle::LevelTable kLevel14;
+// extern const puzzle::LevelTable kLevel15;
+// extern const puzzle::LevelTable kLevel16;
+// extern const puzzle::LevelTable kLevel17;
+// extern const puzzle::LevelTable kLevel18;
+// extern const puzzle::LevelTable kLevel19;
 // extern const puzzle::LevelTable kLevel20;
 // extern const puzzle::LevelTable kLevel21;
 // extern const puzzle::LevelTable kLevel22;
@@ -44,12 +44,12 @@ const std::vector<const puzzle::LevelTable*>& all() {
         &kLevel11,
         &kLevel12,
         &kLevel13,
-        &kLevel14,
-        &kLevel15,
-        &kLevel16,
-        &kLevel17,
-        &kLevel18,
-        &kLevel19,
+        // &kLevel14,
+        // &kLevel15,
+        // &kLevel16,
+        // &kLevel17,
+        // &kLevel18,
+        // &kLevel19,
         // &kLevel20,
         // &kLevel21,
         // &kLevel22,
