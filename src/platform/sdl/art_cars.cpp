@@ -1,5 +1,132 @@
+// Cars seen from above, and the smoke they leave.
+
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "platform/sdl/art.h"
+#include "platform/sdl/art_kit.h"
+#include "platform/sdl/car_look.h"
 
 namespace sdl {
-void addCarArt(Art&) {}
+
+namespace {
+
+struct Paintwork {
+    Color body;
+    const char* mark;  // on the roof, so the cars differ without their colour too
+};
+
+Paintwork paintwork(const std::string& code) {
+    static const std::map<std::string, Paintwork> table = {
+        {"red", {{214, 40, 40, 255}, "R"}},    {"y", {{247, 200, 38, 255}, "Y"}},
+        {"pink", {{246, 136, 190, 255}, "P"}}, {"W", {{240, 240, 236, 255}, "W"}},
+        {"B", {{36, 90, 214, 255}, "B"}},      {"G", {{38, 156, 70, 255}, "G"}},
+        {"Gry", {{126, 132, 140, 255}, "Gy"}}, {"OR", {{248, 132, 28, 255}, "OR"}},
+        {"DP", {{160, 26, 98, 255}, "DP"}},    {"OB", {{18, 168, 168, 255}, "OB"}},
+    };
+    auto it = table.find(code);
+    return it == table.end() ? Paintwork{{150, 90, 200, 255}, "?"} : it->second;
+}
+
+int quarterTurns(engine::Dir d) {
+    switch (d) {
+        case engine::Dir::Down: return 1;
+        case engine::Dir::Left: return 2;
+        case engine::Dir::Up: return 3;
+        default: return 0;
+    }
+}
+
+// Which way the car's front points: its look's facing, else the way it
+// moves, else along the longer side of its box.
+engine::Dir facing(const CarLook& look, const Sprite& s) {
+    const bool across = s.box.w >= s.box.h;
+    const bool fits = [&](engine::Dir d) {
+        const bool sideways = d == engine::Dir::Left || d == engine::Dir::Right;
+        return sideways == across;
+    }(look.facing);
+    if (look.facing != engine::Dir::None && fits) return look.facing;
+    if (s.inst.direction != engine::Dir::None && s.inst.speed != 0) return s.inst.direction;
+    return across ? engine::Dir::Right : engine::Dir::Down;
+}
+
+// A car facing right, centred on the pen's origin, `len` long and `wid` wide.
+void carFacingRight(Pen& pen, float len, float wid, const Paintwork& paint) {
+    const float hl = len / 2, hw = wid / 2;
+    const Color body = paint.body;
+    const Color tyre{24, 24, 28, 255};
+    // Wheels peek out from under the body.
+    for (float wx : {-len * 0.29f, len * 0.27f})
+        for (float sy : {-1.0f, 1.0f})
+            pen.roundRect({wx - len * 0.09f, sy * (hw - wid * 0.1f) - wid * 0.1f, len * 0.18f, wid * 0.2f}, 2, tyre);
+    // Mirrors.
+    for (float sy : {-1.0f, 1.0f}) pen.ellipse(len * 0.1f, sy * (hw - 1.2f), len * 0.035f, wid * 0.06f, shade(body, 0.6f));
+    // The body: a darker rim, the paint, and light along its top edge.
+    const RectF shell{-hl + 1, -hw + 2, len - 2, wid - 4};
+    pen.roundRect(shell, wid * 0.32f, shade(body, 0.55f));
+    const RectF paintRect{shell.x + 1.2f, shell.y + 1.2f, shell.w - 2.4f, shell.h - 2.4f};
+    pen.roundRect(paintRect, wid * 0.28f, body);
+    pen.roundRect({paintRect.x + 3, paintRect.y + 1, paintRect.w - 6, paintRect.h * 0.22f}, 2,
+                  withAlpha(kit::kWhite, 55));
+    // Glass: the windscreen ahead of the roof, the rear window behind it.
+    const Color glass{34, 52, 72, 255};
+    pen.polygon({{len * 0.1f, -wid * 0.3f}, {len * 0.25f, -wid * 0.37f}, {len * 0.25f, wid * 0.37f}, {len * 0.1f, wid * 0.3f}},
+                glass);
+    pen.polygon({{len * 0.14f, -wid * 0.2f}, {len * 0.2f, -wid * 0.26f}, {len * 0.2f, -wid * 0.05f}, {len * 0.14f, -wid * 0.02f}},
+                withAlpha(kit::kWhite, 70));
+    pen.polygon({{-len * 0.22f, -wid * 0.3f}, {-len * 0.32f, -wid * 0.35f}, {-len * 0.32f, wid * 0.35f}, {-len * 0.22f, wid * 0.3f}},
+                glass);
+    // The roof, a shade lighter, carries the mark.
+    const RectF roof{-len * 0.22f, -wid * 0.3f, len * 0.32f, wid * 0.6f};
+    pen.roundRect(roof, wid * 0.12f, shade(body, 1.12f));
+    // Lamps: headlights at the front, tail lights at the back.
+    for (float sy : {-1.0f, 1.0f}) {
+        pen.ellipse(hl - 3, sy * wid * 0.3f, 2.2f, wid * 0.09f, Color{255, 248, 210, 255});
+        pen.roundRect({-hl + 1.5f, sy * wid * 0.3f - wid * 0.08f, 2.5f, wid * 0.16f}, 1, Color{190, 20, 20, 255});
+    }
+    const float size = wid * (paint.mark[1] ? 0.34f : 0.42f);
+    pen.text(paint.mark, roof.x + roof.w / 2, 0, size, kit::inkOn(shade(body, 1.12f)), Align::Centre, true);
+}
+
+void paintCar(Pen& pen, const Sprite& s) {
+    const CarLook look = carLook(*s.inst.object).value_or(CarLook{});
+    const engine::Dir dir = facing(look, s);
+    const bool sideways = dir == engine::Dir::Left || dir == engine::Dir::Right;
+    const float len = sideways ? s.box.w : s.box.h;
+    const float wid = sideways ? s.box.h : s.box.w;
+    // A soft shadow, cast down and to the right whichever way the car faces.
+    pen.roundRect({s.box.x + 2, s.box.y + 3, s.box.w - 1, s.box.h - 2}, std::min(s.box.w, s.box.h) * 0.3f,
+                  Color{0, 0, 0, 80});
+    pen.push(s.box.x + s.box.w / 2, s.box.y + s.box.h / 2, quarterTurns(dir));
+    carFacingRight(pen, len, wid, paintwork(look.colour));
+    pen.pop();
+}
+
+// A soft grey cloud filling its box; the two puffs are mirror images.
+void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
+    struct Puff {
+        float x, y, r;
+        std::uint8_t grey, alpha;
+    };
+    static const Puff puffs[] = {{0.30f, 0.58f, 0.30f, 150, 110}, {0.52f, 0.40f, 0.34f, 175, 120},
+                                 {0.72f, 0.60f, 0.26f, 160, 110}, {0.45f, 0.68f, 0.24f, 195, 120},
+                                 {0.62f, 0.30f, 0.20f, 210, 110}, {0.20f, 0.40f, 0.18f, 200, 90}};
+    const float unit = std::min(s.box.w, s.box.h);
+    for (const Puff& p : puffs) {
+        const float fx = mirrored ? 1 - p.x : p.x;
+        pen.circle(s.box.x + fx * s.box.w, s.box.y + p.y * s.box.h, p.r * unit,
+                   Color{p.grey, p.grey, static_cast<std::uint8_t>(p.grey + 6), p.alpha});
+    }
+}
+
+}  // namespace
+
+void addCarArt(Art& art) {
+    art.family(lookIs("kind", "car"), paintCar);
+    art.family([](const engine::ObjectType& t) { return t.look.empty() && carLook(t).has_value(); }, paintCar);
+    art.object("obj_smoke", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, false); });
+    art.object("obj_smoke02", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, true); });
+}
+
 }  // namespace sdl

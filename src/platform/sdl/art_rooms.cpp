@@ -1,5 +1,165 @@
+// The rooms' backgrounds, painted before any instance.
+
+#include <cstdint>
+#include <regex>
+#include <string>
+
 #include "platform/sdl/art.h"
+#include "platform/sdl/art_kit.h"
 
 namespace sdl {
-void addRoomArt(Art&) {}
+
+namespace {
+
+using kit::kWhite;
+
+float width(const engine::Room& r) { return static_cast<float>(r.width); }
+float height(const engine::Room& r) { return static_cast<float>(r.height); }
+
+// The same scattered points every frame.
+std::uint32_t scatter(std::uint32_t i) {
+    i ^= i >> 16;
+    i *= 0x7feb352dU;
+    i ^= i >> 15;
+    i *= 0x846ca68bU;
+    i ^= i >> 16;
+    return i;
+}
+
+void asphalt(Pen& pen, const engine::Room& room, Color base) {
+    pen.rect({0, 0, width(room), height(room)}, base);
+    // Grit: a scatter of faint lighter and darker flecks.
+    for (std::uint32_t i = 0; i < 260; ++i) {
+        const std::uint32_t h = scatter(i + 17);
+        const float x = static_cast<float>(h % 10000) / 10000 * width(room);
+        const float y = static_cast<float>((h >> 12) % 10000) / 10000 * height(room);
+        const float r = 1.0f + static_cast<float>((h >> 24) % 3);
+        pen.rect({x, y, r, r}, (h & 1) ? Color{255, 255, 255, 14} : Color{0, 0, 0, 26});
+    }
+}
+
+// Asphalt with a bay painted in every 64-pixel cell, where the cars park.
+void paintCarPark(Pen& pen, const engine::Room& room) {
+    asphalt(pen, room, Color{62, 65, 70, 255});
+    const float cell = 64;
+    // Oil stains where cars have stood.
+    for (std::uint32_t i = 0; i < 14; ++i) {
+        const std::uint32_t h = scatter(i + 400);
+        const float cx = (static_cast<float>(h % 13) + 0.5f) * cell;
+        const float cy = (static_cast<float>((h >> 8) % 8) + 0.5f) * cell;
+        pen.ellipse(cx + static_cast<float>((h >> 16) % 9) - 4, cy, 11, 7, Color{20, 20, 24, 45});
+    }
+    const Color paint{236, 234, 222, 120};
+    const int cols = room.width / 64, rows = room.height / 64;
+    // Faint bay lines along the cells...
+    const Color faint{236, 234, 222, 22};
+    for (int c = 1; c < cols; ++c) pen.rect({static_cast<float>(c) * cell - 1, 0, 2, height(room)}, faint);
+    for (int r = 1; r < rows; ++r) pen.rect({0, static_cast<float>(r) * cell - 1, width(room), 2}, faint);
+    // ...and a fresh cross at each corner: bays that fit a car either way.
+    for (int c = 1; c < cols; ++c)
+        for (int r = 1; r < rows; ++r) {
+            const float x = static_cast<float>(c) * cell, y = static_cast<float>(r) * cell;
+            pen.rect({x - 1, y - 9, 2, 18}, paint);
+            pen.rect({x - 9, y - 1, 18, 2}, paint);
+        }
+    // The lot's edge, where the cars drive out.
+    const Color kerb{250, 200, 40, 150};
+    for (float x = 8; x < width(room); x += 32) {
+        pen.rect({x, 3, 16, 3}, kerb);
+        pen.rect({x, height(room) - 6, 16, 3}, kerb);
+    }
+    for (float y = 8; y < height(room); y += 32) {
+        pen.rect({3, y, 3, 16}, kerb);
+        pen.rect({width(room) - 6, y, 3, 16}, kerb);
+    }
+}
+
+void sky(Pen& pen, const engine::Room& room, Color top, Color bottom) {
+    pen.gradient({0, 0, width(room), height(room)}, top, bottom);
+}
+
+void paintLevels(Pen& pen, const engine::Room& room) {
+    sky(pen, room, Color{34, 72, 128, 255}, Color{16, 28, 56, 255});
+    kit::heading(pen, "Choose a level", width(room) / 2, 44, 34, kWhite);
+}
+
+void paintTitle(Pen& pen, const engine::Room& room) {
+    sky(pen, room, Color{84, 150, 222, 255}, Color{198, 228, 250, 255});
+    // A road along the bottom with its centre line.
+    pen.rect({0, height(room) - 110, width(room), 110}, Color{64, 67, 72, 255});
+    pen.rect({0, height(room) - 114, width(room), 4}, Color{200, 200, 190, 255});
+    for (float x = 10; x < width(room); x += 64) pen.rect({x, height(room) - 57, 34, 4}, Color{250, 210, 60, 255});
+}
+
+void paintHelp(Pen& pen, const engine::Room& room) {
+    sky(pen, room, Color{34, 72, 128, 255}, Color{16, 28, 56, 255});
+    const float cx = width(room) / 2;
+    kit::heading(pen, "How to play", cx, 48, 34, kWhite);
+    pen.panel({96, 86, width(room) - 192, 330}, 18, kit::kPaper, 2, false);
+    const char* lines[] = {
+        "Cars drive into the car park and stop.",
+        "Tap a car (or click it) to send it driving off.",
+        "The cars must leave in one fixed order.",
+        "Read the jam: the car with a clear way out goes first,",
+        "and each car goes once the cars in its way have left.",
+        "A car sent out of turn crashes, and the level is lost.",
+        "Get the last car out to open the next level.",
+    };
+    float y = 122;
+    for (const char* line : lines) {
+        pen.text("\u2022", 128, y, 18, kit::kNavigate, Align::Left, true);
+        pen.text(line, 150, y, 18, kit::kInk, Align::Left);
+        y += 42;
+    }
+}
+
+void paintStart(Pen& pen, const engine::Room& room) {
+    paintCarPark(pen, room);
+    static const std::regex number("level_0*([0-9]+)_time");
+    std::smatch m;
+    const std::string title = std::regex_match(room.name, m, number) ? "Level " + m[1].str() : "Get ready";
+    pen.panel({width(room) / 2 - 170, 60, 340, 110}, 20, Color{24, 30, 44, 235});
+    kit::heading(pen, title, width(room) / 2, 100, 40, kWhite);
+    pen.text("Wait for the green light", width(room) / 2, 146, 20, Color{220, 226, 236, 255});
+}
+
+void paintCong(Pen& pen, const engine::Room& room) {
+    sky(pen, room, Color{72, 40, 130, 255}, Color{230, 120, 60, 255});
+    // Confetti.
+    const Color colours[] = {{255, 214, 64, 255}, {255, 255, 255, 255}, {90, 220, 140, 255},
+                             {255, 110, 160, 255}, {90, 180, 255, 255}};
+    for (std::uint32_t i = 0; i < 140; ++i) {
+        const std::uint32_t h = scatter(i + 901);
+        const float x = static_cast<float>(h % 1000) / 1000 * width(room);
+        const float y = static_cast<float>((h >> 10) % 1000) / 1000 * height(room);
+        const float t = static_cast<float>((h >> 20) % 7);
+        if (y > 36 && y < 156 && x > 110 && x < width(room) - 110) continue;  // not over the words
+        pen.line(x, y, x + 4 + t, y + 3 - t, 3, colours[h % 5]);
+    }
+    kit::heading(pen, "Congratulations!", width(room) / 2, 70, 46, Color{255, 230, 120, 255});
+    kit::heading(pen, "You emptied every car park: all 50 levels are done.", width(room) / 2, 134, 20, kWhite);
+}
+
+void paintQuit13(Pen& pen, const engine::Room& room) {
+    asphalt(pen, room, Color{44, 46, 52, 255});
+    const float cx = width(room) / 2;
+    pen.panel({cx - 300, 90, 600, 230}, 22, kit::kPaper, 2, false);
+    pen.text("Oh no!", cx, 140, 40, kit::kStop, Align::Centre, true);
+    pen.text("The red car drove off the lot", cx, 202, 24, kit::kInk, Align::Centre, true);
+    pen.text("before its turn: level 13 is lost.", cx, 240, 20, kit::kInk);
+    pen.text("Go back to the menu and try again.", cx, 282, 18, Color{90, 96, 108, 255});
+}
+
+}  // namespace
+
+void addRoomArt(Art& art) {
+    art.background("carpark", paintCarPark);
+    art.background("levels", paintLevels);
+    art.background("title", paintTitle);
+    art.background("help", paintHelp);
+    art.background("start", paintStart);
+    art.background("cong", paintCong);
+    art.background("quit13", paintQuit13);
+}
+
 }  // namespace sdl

@@ -1,5 +1,165 @@
+// The game shell's pictures: buttons, panels, the level buttons, the traffic
+// light, the title picture and the level-1 hint.
+
+#include <string>
+
 #include "platform/sdl/art.h"
+#include "platform/sdl/art_kit.h"
 
 namespace sdl {
-void addShellArt(Art&) {}
+
+namespace {
+
+using kit::kInk;
+using kit::kWhite;
+
+Paint labelled(Color fill, std::string label) {
+    return [fill, label = std::move(label)](Pen& pen, const Sprite& s) { kit::button(pen, s.box, fill, label); };
+}
+
+void padlock(Pen& pen, float cx, float cy, float size, Color c) {
+    pen.ring(cx, cy - size * 0.28f, size * 0.3f, size * 0.13f, c);
+    pen.roundRect({cx - size * 0.45f, cy - size * 0.22f, size * 0.9f, size * 0.7f}, size * 0.12f, c);
+    pen.circle(cx, cy + size * 0.08f, size * 0.1f, Color{90, 94, 100, 255});
+    pen.rect({cx - size * 0.04f, cy + size * 0.08f, size * 0.08f, size * 0.2f}, Color{90, 94, 100, 255});
+}
+
+void paintLevelButton(Pen& pen, const Sprite& s) {
+    const std::string& name = s.inst.name();
+    const int level = std::stoi(name.substr(name.size() - 2));
+    const std::string number = std::to_string(level);
+    const RectF& b = s.box;
+    pen.roundRect({b.x + 1, b.y + 3, b.w, b.h}, 12, Color{0, 0, 0, 80});
+    // Level 1 is always open, whatever its still frame says.
+    if (s.frame == 0 || level == 1) {
+        pen.panel(b, 12, Color{252, 192, 52, 255});
+        pen.text(number, b.x + b.w / 2, b.y + b.h / 2, 28, kInk, Align::Centre, true);
+    } else {
+        pen.panel(b, 12, Color{112, 118, 128, 255});
+        pen.text(number, b.x + b.w / 2, b.y + 15, 13, Color{200, 204, 210, 255}, Align::Centre, true);
+        padlock(pen, b.x + b.w / 2, b.y + b.h * 0.6f, 26, Color{218, 222, 228, 255});
+    }
+}
+
+void paintPause(Pen& pen, const Sprite& s) {
+    const RectF& b = s.box;
+    pen.panel(b, 10, Color{30, 36, 48, 220});
+    const float bar = b.w * 0.16f;
+    pen.roundRect({b.x + b.w * 0.3f, b.y + b.h * 0.26f, bar, b.h * 0.48f}, 2, kWhite);
+    pen.roundRect({b.x + b.w * 0.7f - bar, b.y + b.h * 0.26f, bar, b.h * 0.48f}, 2, kWhite);
+}
+
+// The fail screen: everything else is frozen and hidden, so it says plainly
+// what happened above its button; the menu button comes below it.
+void paintRetry(Pen& pen, const Sprite& s) {
+    const RectF& b = s.box;
+    kit::dimRoom(pen);
+    const float cx = b.x + b.w / 2;
+    const RectF card{cx - 170, b.y - 120, 340, 250};
+    pen.roundRect({card.x + 2, card.y + 5, card.w, card.h}, 22, Color{0, 0, 0, 90});
+    pen.panel(card, 22, kit::kPaper, 2, false);
+    pen.text("Crashed!", cx, b.y - 80, 38, kit::kStop, Align::Centre, true);
+    pen.text("That car was not free to go yet.", cx, b.y - 36, 17, kInk);
+    kit::button(pen, b, kit::kGo, "Retry");
+}
+
+void paintPausePanel(Pen& pen, const Sprite& s) {
+    kit::dimRoom(pen);
+    pen.roundRect({s.box.x + 2, s.box.y + 5, s.box.w, s.box.h}, 22, Color{0, 0, 0, 90});
+    pen.panel(s.box, 22, kit::kPaper, 2, false);
+    pen.text("Paused", s.box.x + s.box.w / 2, s.box.y + 19, 22, kInk, Align::Centre, true);
+    pen.text("The cars will wait for you.", s.box.x + s.box.w / 2, s.box.y + s.box.h - 28, 16,
+             Color{90, 96, 108, 255});
+}
+
+void paintPlayAgain(Pen& pen, const Sprite& s) {
+    pen.roundRect({s.box.x + 2, s.box.y + 5, s.box.w, s.box.h}, 22, Color{0, 0, 0, 90});
+    pen.panel(s.box, 22, kit::kPaper, 2, false);
+    pen.text("Play again?", s.box.x + s.box.w / 2, s.box.y + 34, 28, kInk, Align::Centre, true);
+}
+
+void paintSignal(Pen& pen, const Sprite& s) {
+    const RectF& b = s.box;
+    const float cx = b.x + b.w / 2;
+    // A post down to the ground, behind the housing.
+    pen.rect({cx - 6, b.y + b.h - 4, 12, 150}, Color{90, 96, 104, 255});
+    pen.rect({cx - 6, b.y + b.h - 4, 4, 150}, Color{120, 126, 134, 255});
+    pen.roundRect({b.x + 2, b.y + 5, b.w, b.h}, 14, Color{0, 0, 0, 90});
+    pen.panel(b, 14, Color{34, 38, 44, 255});
+    // Unlit lenses where the lamps will light, left to right.
+    const Color unlit[] = {{70, 24, 24, 255}, {74, 52, 18, 255}, {22, 60, 32, 255}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = b.x + 26 + 38 * static_cast<float>(i), y = b.y + 26;
+        pen.circle(x, y, 17, Color{14, 16, 18, 255});
+        pen.circle(x, y, 14, unlit[i]);
+    }
+}
+
+Paint lamp(Color c) {
+    return [c](Pen& pen, const Sprite& s) {
+        const float x = s.box.x + s.box.w / 2, y = s.box.y + s.box.h / 2;
+        pen.glow(x, y, 34, withAlpha(c, 150));
+        pen.circle(x, y, 14, c);
+        pen.circle(x - 4, y - 4, 4.5f, withAlpha(kWhite, 150));
+    };
+}
+
+void paintTitlePicture(Pen& pen, const Sprite& s) {
+    const RectF& b = s.box;
+    pen.roundRect({b.x + 3, b.y + 6, b.w, b.h}, 26, Color{0, 0, 0, 80});
+    pen.panel(b, 26, kWhite, 4);
+    // The parking sign.
+    const RectF sign{b.x + 26, b.y + 30, 140, 140};
+    pen.panel(sign, 20, Color{28, 92, 200, 255}, 3);
+    pen.text("P", sign.x + sign.w / 2, sign.y + sign.h / 2 + 4, 110, kWhite, Align::Centre, true);
+    const float tx = b.x + 190;
+    pen.text("CAR PARK", tx, b.y + 78, pen.fitText("CAR PARK", b.x + b.w - 24 - tx, 52, true), kInk, Align::Left,
+             true);
+    pen.text("Get every car out,", tx + 2, b.y + 128, 20, Color{70, 76, 88, 255}, Align::Left);
+    pen.text("in the right order.", tx + 2, b.y + 156, 20, Color{70, 76, 88, 255}, Align::Left);
+}
+
+void paintHint(Pen& pen, const Sprite& s) {
+    const RectF& b = s.box;
+    pen.roundRect({b.x + 2, b.y + 4, b.w, b.h}, 16, Color{0, 0, 0, 90});
+    pen.panel(b, 16, Color{255, 226, 92, 255});
+    const float size = pen.fitText("Tap the cars in the right order!", b.w - 70, 22, true);
+    pen.text("Tap the cars in the right order!", b.x + b.w / 2 + 18, b.y + b.h / 2, size, kInk, Align::Centre, true);
+    // A finger tapping the ground, ripples round its tip.
+    const float fx = b.x + 34, fy = b.y + b.h / 2 + 14;
+    pen.ring(fx, fy, 9, 2, withAlpha(kInk, 140));
+    pen.ring(fx, fy, 15, 1.5f, withAlpha(kInk, 70));
+    const Color skin{250, 212, 168, 255};
+    const Color edge{150, 100, 70, 255};
+    pen.roundRect({fx - 5.5f, fy - 27, 11, 28}, 5.5f, edge);
+    pen.roundRect({fx - 4, fy - 25.5f, 8, 25}, 4, skin);
+    pen.roundRect({fx - 9, fy - 22, 22, 18}, 7, edge);
+    pen.roundRect({fx - 7.5f, fy - 20.5f, 19, 15}, 6, skin);
+    pen.roundRect({fx - 4, fy - 25.5f, 8, 10}, 4, skin);
+}
+
+}  // namespace
+
+void addShellArt(Art& art) {
+    art.family(nameMatches("obj_level_[0-9]{2}"), paintLevelButton);
+    art.object("obj_menu", labelled(kit::kNavigate, "Menu"));
+    art.object("obj_resume", labelled(kit::kGo, "Resume"));
+    art.object("obj_restart", labelled(Color{236, 140, 30, 255}, "Restart"));
+    art.object("obj_quit", labelled(kit::kStop, "Quit"));
+    art.object("obj_help", labelled(kit::kNavigate, "Help"));
+    art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"));
+    art.object("obj_restart_L1", paintRetry);
+    art.object("obj_pause", paintPause);
+    art.object("forpause", paintPausePanel);
+    art.object("obj_playagain", paintPlayAgain);
+    art.object("obj_signal_01", paintSignal);
+    art.object("obj_sig_red", lamp(Color{255, 52, 40, 255}));
+    art.object("obj_sig_orange", lamp(Color{255, 170, 30, 255}));
+    art.object("obj_sig_green", lamp(Color{60, 230, 90, 255}));
+    art.object("obj_parking", paintTitlePicture);
+    art.object("obj_parking02", paintTitlePicture);
+    art.object("obj_sendcars", paintHint);
+    art.object("obj_sendcars02", paintHint);
+}
+
 }  // namespace sdl

@@ -96,13 +96,14 @@ void Pen::roundRect(RectF r, float radius, Color c) {
     polygon(pts, c);
 }
 
-void Pen::panel(RectF r, float radius, Color fill, float rim) {
+void Pen::panel(RectF r, float radius, Color fill, float rim, bool shine) {
     roundRect(r, radius, shade(fill, 0.55f));
     const RectF inner{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
     roundRect(inner, std::max(0.0f, radius - rim), fill);
+    if (!shine) return;
     // A lighter top half gives the panel a little relief.
-    const RectF shine{inner.x + 2, inner.y + 2, inner.w - 4, inner.h * 0.45f};
-    roundRect(shine, std::max(0.0f, radius - rim - 2), withAlpha(Color{255, 255, 255, 255}, 40));
+    const RectF gloss{inner.x + 2, inner.y + 2, inner.w - 4, inner.h * 0.45f};
+    roundRect(gloss, std::max(0.0f, radius - rim - 2), withAlpha(Color{255, 255, 255, 255}, 40));
 }
 
 void Pen::circle(float cx, float cy, float radius, Color c) { ellipse(cx, cy, radius, radius, c); }

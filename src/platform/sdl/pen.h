@@ -51,8 +51,8 @@ public:
     void rect(RectF r, Color c);
     void gradient(RectF r, Color top, Color bottom);
     void roundRect(RectF r, float radius, Color c);
-    // A rounded panel: a darker rim, a fill and a lighter top edge.
-    void panel(RectF r, float radius, Color fill, float rim = 2);
+    // A rounded panel: a darker rim, a fill and, if `shine`, a lighter top half.
+    void panel(RectF r, float radius, Color fill, float rim = 2, bool shine = true);
     void circle(float cx, float cy, float radius, Color c);
     void ellipse(float cx, float cy, float rx, float ry, Color c);
     void ring(float cx, float cy, float radius, float width, Color c);

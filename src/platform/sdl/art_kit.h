@@ -1,0 +1,41 @@
+#pragma once
+
+// Shared by the painters: the game's colours and the shapes they repeat.
+
+#include <string_view>
+
+#include "platform/sdl/pen.h"
+
+namespace sdl::kit {
+
+inline constexpr Color kWhite{255, 255, 255, 255};
+inline constexpr Color kInk{28, 32, 40, 255};
+inline constexpr Color kGo{46, 160, 90, 255};       // resume, retry, restart
+inline constexpr Color kNavigate{44, 104, 190, 255};  // menu, help, back
+inline constexpr Color kStop{200, 56, 48, 255};     // quit
+inline constexpr Color kPaper{246, 244, 236, 255};  // panels
+
+// Dark text on a light ground, white on a dark one.
+inline Color inkOn(Color ground) {
+    const int light = ground.r * 299 + ground.g * 587 + ground.b * 114;
+    return light > 150000 ? kInk : kWhite;
+}
+
+// A rounded button with its label centred.
+inline void button(Pen& pen, RectF r, Color fill, std::string_view label) {
+    pen.roundRect({r.x + 1, r.y + 3, r.w, r.h}, r.h * 0.3f, Color{0, 0, 0, 70});  // its shadow
+    pen.panel(r, r.h * 0.3f, fill);
+    const float size = pen.fitText(label, r.w - 16, r.h * 0.42f, true);
+    pen.text(label, r.x + r.w / 2, r.y + r.h / 2, size, inkOn(fill), Align::Centre, true);
+}
+
+// Darkens the whole room behind a panel.
+inline void dimRoom(Pen& pen, std::uint8_t alpha = 110) { pen.rect({-8, -8, 4096, 4096}, Color{0, 0, 0, alpha}); }
+
+// A number or a word's shadow under it, for headings on busy grounds.
+inline void heading(Pen& pen, std::string_view s, float x, float y, float size, Color c) {
+    pen.text(s, x + 2, y + 2, size, Color{0, 0, 0, 110}, Align::Centre, true);
+    pen.text(s, x, y, size, c, Align::Centre, true);
+}
+
+}  // namespace sdl::kit
