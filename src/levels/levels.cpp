@@ -16,18 +16,18 @@ extern const puzzle::LevelTable kLevel10;
 extern const puzzle::LevelTable kLevel11;
 extern const puzzle::LevelTable kLevel12;
 extern const puzzle::LevelTable kLevel13;
-// extern const puzzle::LevelTable kLevel14;
-// extern const puzzle::LevelTable kLevel15;
-// extern const puzzle::LevelTable kLevel16;
-// extern const puzzle::LevelTable kLevel17;
-// extern const puzzle::LevelTable kLevel18;
-// extern const puzzle::LevelTable kLevel19;
-// extern const puzzle::LevelTable kLevel20;
-// extern const puzzle::LevelTable kLevel21;
-// extern const puzzle::LevelTable kLevel22;
-// extern const puzzle::LevelTable kLevel23;
-// extern const puzzle::LevelTable kLevel24;
-// extern const puzzle::LevelTable kLevel25;
+extern const puzzle::LevelTable kLevel14;
+extern const puzzle::LevelTable kLevel15;
+extern const puzzle::LevelTable kLevel16;
+extern const puzzle::LevelTable kLevel17;
+extern const puzzle::LevelTable kLevel18;
+extern const puzzle::LevelTable kLevel19;
+extern const puzzle::LevelTable kLevel20;
+extern const puzzle::LevelTable kLevel21;
+extern const puzzle::LevelTable kLevel22;
+extern const puzzle::LevelTable kLevel23;
+extern const puzzle::LevelTable kLevel24;
+extern const puzzle::LevelTable kLevel25;
 
 const std::vector<const puzzle::LevelTable*>& all() {
     static const std::vector<const puzzle::LevelTable*> tables{
@@ -44,18 +44,18 @@ const std::vector<const puzzle::LevelTable*>& all() {
         &kLevel11,
         &kLevel12,
         &kLevel13,
-        // &kLevel14,
-        // &kLevel15,
-        // &kLevel16,
-        // &kLevel17,
-        // &kLevel18,
-        // &kLevel19,
-        // &kLevel20,
-        // &kLevel21,
-        // &kLevel22,
-        // &kLevel23,
-        // &kLevel24,
-        // &kLevel25,
+        &kLevel14,
+        &kLevel15,
+        &kLevel16,
+        &kLevel17,
+        &kLevel18,
+        &kLevel19,
+        &kLevel20,
+        &kLevel21,
+        &kLevel22,
+        &kLevel23,
+        &kLevel24,
+        &kLevel25,
     };
     return tables;
 }
