@@ -11,6 +11,7 @@
 
 #include "engine/fakes.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/sdl_app.h"
 #include "support/test_room.h"
 #include "support/world.h"
@@ -151,6 +152,66 @@ TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
 TEST(SdlShot, AnUnwritableFileIsReported) {
     Unpainted u;
     EXPECT_NE(sdl::saveShot(u.rt, "/no/such/dir/x.png", {}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a software renderer's surface, to compare frames drawn in process.
+std::vector<std::uint32_t> pixels(SDL_Surface* s) {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+
+struct Surface {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Surface() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// Pictures kept from one frame are reused in the next, and painted anew when
+// the window's size changes, so no frame shows a stale or blurred picture.
+TEST(SdlFrame, KeptPicturesMatchFreshlyPaintedOnes) {
+    testing_support::World w;
+    w.rt.defineObject({.name = "a_car",
+                       .box = {64, 32, 32, 16},
+                       .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}, {"form", "free"}}});
+    w.rt.defineObject({.name = "obj_level_07", .box = {64, 64, 32, 32}, .frames = 2});
+    w.rt.addRoom({.name = "small", .width = 200, .height = 100,
+                  .placed = {{"a_car", 60, 40}, {"obj_level_07", 150, 50}}, .background = "carpark"});
+    w.rt.start();
+    std::ostringstream err;
+    sdl::Fonts fonts("", err);
+    const sdl::Letterbox small = sdl::fitRoom(200, 100, 200, 100);
+    const sdl::Letterbox large = sdl::fitRoom(400, 200, 200, 100);
+
+    Surface kept;
+    std::vector<std::uint32_t> first, second, grown;
+    {
+        sdl::FrameDrawer drawer(kept.renderer, fonts);
+        drawer.draw(w.rt, small);
+        first = pixels(kept.surface);
+        w.rt.step();  // nothing moves: the same frame, from kept pictures
+        drawer.draw(w.rt, small);
+        second = pixels(kept.surface);
+        drawer.draw(w.rt, large);
+        grown = pixels(kept.surface);
+    }
+    EXPECT_EQ(first, second);
+
+    Surface fresh;
+    sdl::FrameDrawer drawer(fresh.renderer, fonts);
+    drawer.draw(w.rt, large);
+    EXPECT_EQ(grown, pixels(fresh.surface));
+    EXPECT_NE(grown, first);
 }
 
 }  // namespace

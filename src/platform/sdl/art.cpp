@@ -4,17 +4,19 @@
 
 namespace sdl {
 
-void Art::object(const std::string& name, Paint paint) { byName_[name] = std::move(paint); }
+void Art::object(const std::string& name, Paint paint, Keep keep) { byName_[name] = {std::move(paint), keep}; }
 
-void Art::family(Match match, Paint paint) { families_.emplace_back(std::move(match), std::move(paint)); }
+void Art::family(Match match, Paint paint, Keep keep) {
+    families_.emplace_back(std::move(match), Painter{std::move(paint), keep});
+}
 
 void Art::background(const std::string& key, PaintRoom paint) { backgrounds_[key] = std::move(paint); }
 
-const Paint* Art::painterFor(const engine::ObjectType& type) const {
+const Painter* Art::painterFor(const engine::ObjectType& type) const {
     auto it = byName_.find(type.name);
     if (it != byName_.end()) return &it->second;
-    for (const auto& [match, paint] : families_)
-        if (match(type)) return &paint;
+    for (const auto& [match, painter] : families_)
+        if (match(type)) return &painter;
     return nullptr;
 }
 

@@ -26,23 +26,38 @@ using Match = std::function<bool(const engine::ObjectType&)>;
 // Adding the picture of an object is one registration:
 //
 //     art.object("obj_pause", paintPause);
-//     art.family(nameMatches("obj_level_[0-9]+"), paintLevelButton);
+//     art.family(nameMatches("obj_level_[0-9]+"), paintLevelButton, Keep::Sprite);
 //     art.background("carpark", paintCarPark);
 //
 // A name registered by itself wins over the families, which are tried in
 // the order they were added.
+//
+// A painter registered as a Keep::Sprite picture promises that what it draws
+// depends only on the object, the frame, the box's size and the instance's
+// direction, and stays within kSpriteMargin pixels of the box: it is then
+// painted once into a texture and copied from there, which a busy room drawn
+// by the software renderer needs. Backgrounds are always painted once per
+// room and kept.
+enum class Keep { Nothing, Sprite };
+constexpr int kSpriteMargin = 20;
+
+struct Painter {
+    Paint paint;
+    Keep keep = Keep::Nothing;
+};
+
 class Art {
 public:
-    void object(const std::string& name, Paint paint);
-    void family(Match match, Paint paint);
+    void object(const std::string& name, Paint paint, Keep keep = Keep::Nothing);
+    void family(Match match, Paint paint, Keep keep = Keep::Nothing);
     void background(const std::string& key, PaintRoom paint);
 
-    const Paint* painterFor(const engine::ObjectType& type) const;  // null: none
-    const PaintRoom* backgroundFor(const std::string& key) const;   // null: none
+    const Painter* painterFor(const engine::ObjectType& type) const;  // null: none
+    const PaintRoom* backgroundFor(const std::string& key) const;     // null: none
 
 private:
-    std::unordered_map<std::string, Paint> byName_;
-    std::vector<std::pair<Match, Paint>> families_;
+    std::unordered_map<std::string, Painter> byName_;
+    std::vector<std::pair<Match, Painter>> families_;
     std::unordered_map<std::string, PaintRoom> backgrounds_;
 };
 

@@ -141,25 +141,25 @@ void paintHint(Pen& pen, const Sprite& s) {
 }  // namespace
 
 void addShellArt(Art& art) {
-    art.family(nameMatches("obj_level_[0-9]{2}"), paintLevelButton);
-    art.object("obj_menu", labelled(kit::kNavigate, "Menu"));
-    art.object("obj_resume", labelled(kit::kGo, "Resume"));
-    art.object("obj_restart", labelled(Color{236, 140, 30, 255}, "Restart"));
-    art.object("obj_quit", labelled(kit::kStop, "Quit"));
-    art.object("obj_help", labelled(kit::kNavigate, "Help"));
-    art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"));
+    art.family(nameMatches("obj_level_[0-9]{2}"), paintLevelButton, Keep::Sprite);
+    art.object("obj_menu", labelled(kit::kNavigate, "Menu"), Keep::Sprite);
+    art.object("obj_resume", labelled(kit::kGo, "Resume"), Keep::Sprite);
+    art.object("obj_restart", labelled(Color{236, 140, 30, 255}, "Restart"), Keep::Sprite);
+    art.object("obj_quit", labelled(kit::kStop, "Quit"), Keep::Sprite);
+    art.object("obj_help", labelled(kit::kNavigate, "Help"), Keep::Sprite);
+    art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"), Keep::Sprite);
     art.object("obj_restart_L1", paintRetry);
-    art.object("obj_pause", paintPause);
+    art.object("obj_pause", paintPause, Keep::Sprite);
     art.object("forpause", paintPausePanel);
-    art.object("obj_playagain", paintPlayAgain);
+    art.object("obj_playagain", paintPlayAgain, Keep::Sprite);
     art.object("obj_signal_01", paintSignal);
     art.object("obj_sig_red", lamp(Color{255, 52, 40, 255}));
     art.object("obj_sig_orange", lamp(Color{255, 170, 30, 255}));
     art.object("obj_sig_green", lamp(Color{60, 230, 90, 255}));
-    art.object("obj_parking", paintTitlePicture);
-    art.object("obj_parking02", paintTitlePicture);
-    art.object("obj_sendcars", paintHint);
-    art.object("obj_sendcars02", paintHint);
+    art.object("obj_parking", paintTitlePicture, Keep::Sprite);
+    art.object("obj_parking02", paintTitlePicture, Keep::Sprite);
+    art.object("obj_sendcars", paintHint, Keep::Sprite);
+    art.object("obj_sendcars02", paintHint, Keep::Sprite);
 }
 
 }  // namespace sdl
