@@ -43,8 +43,8 @@ void drawFrames(benchmark::State& state, const engine::Runtime& rt) {
         drawer.draw(rt, box);
         SDL_RenderPresent(target.renderer);
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The level select: fifty numbered buttons, their text and the backdrop.
@@ -71,8 +71,12 @@ void BM_DrawBusyCarPark(benchmark::State& state) {
         const bool across = facing == "left" || facing == "right";
         const std::string name = "car_" + std::to_string(i);
         rt.defineObject({.name = name,
-                         .box = across ? engine::PictureBox{64, 32, 32, 16} : engine::PictureBox{32, 64, 16, 32},
-                         .look = {{"kind", "car"}, {"colour", colours[i % 10]}, {"facing", facing}, {"form", "locked"}}});
+                         .box = across ? engine::PictureBox{64, 32, 32, 16}
+                                       : engine::PictureBox{32, 64, 16, 32},
+                         .look = {{"kind", "car"},
+                                  {"colour", colours[i % 10]},
+                                  {"facing", facing},
+                                  {"form", "locked"}}});
         placed.push_back({name, 32 + (i % 13) * 64, 32 + (i / 13) * 96});
     }
     rt.defineObject({.name = "obj_smoke", .box = {40, 32, 20, 16}, .look = {{"kind", "smoke"}}});
@@ -94,7 +98,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         Target target(rt.room().width, rt.room().height);
         sdl::Fonts fonts("", std::cerr);
         sdl::FrameDrawer drawer(target.renderer, fonts);
-        drawer.draw(rt, sdl::fitRoom(rt.room().width, rt.room().height, rt.room().width, rt.room().height));
+        drawer.draw(
+            rt, sdl::fitRoom(rt.room().width, rt.room().height, rt.room().width, rt.room().height));
         SDL_RenderPresent(target.renderer);
     }
 }

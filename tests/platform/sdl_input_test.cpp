@@ -22,9 +22,17 @@ constexpr int kRoomH = 512;
 // The letterbox is the one SDL's own logical size would pick, so the picture
 // sits where SDL would put it, for windows wider, taller, smaller and larger.
 TEST(SdlLetterbox, MatchesSdlLogicalSize) {
-    for (auto [w, h] : {std::pair{832, 512}, {1664, 1024}, {1664, 1200}, {1920, 1080}, {800, 600},
-                        {300, 700}, {833, 513}, {1000, 512}, {100, 60}}) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (auto [w, h] : {std::pair{832, 512},
+                        {1664, 1024},
+                        {1664, 1200},
+                        {1920, 1080},
+                        {800, 600},
+                        {300, 700},
+                        {833, 513},
+                        {1000, 512},
+                        {100, 60}}) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface, nullptr);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(r, nullptr);
@@ -55,15 +63,15 @@ TEST(SdlLetterbox, WindowPointsLandOnRoomPixels) {
     const Case cases[] = {
         {832, 512, 0.5f, 0.5f, {{0, 0}}},
         {832, 512, 831.5f, 511.5f, {{831, 511}}},
-        {1664, 1024, 833.0f, 201.0f, {{416, 100}}},   // twice the size, no bars
+        {1664, 1024, 833.0f, 201.0f, {{416, 100}}},          // twice the size, no bars
         {1664, 1200, 833.0f, 88.0f + 201.0f, {{416, 100}}},  // bars of 88 above and below
-        {1664, 1200, 833.0f, 87.5f, std::nullopt},      // on the top bar
-        {1664, 1200, 833.0f, 1112.5f, std::nullopt},    // on the bottom bar
-        {1664, 1200, 1663.5f, 1111.5f, {{831, 511}}},   // the last pixel before the bar
-        {416, 256, 208.25f, 128.25f, {{416, 256}}},     // half the size
-        {1000, 512, 84.0f + 416.5f, 256.5f, {{416, 256}}},  // bars left and right
+        {1664, 1200, 833.0f, 87.5f, std::nullopt},           // on the top bar
+        {1664, 1200, 833.0f, 1112.5f, std::nullopt},         // on the bottom bar
+        {1664, 1200, 1663.5f, 1111.5f, {{831, 511}}},        // the last pixel before the bar
+        {416, 256, 208.25f, 128.25f, {{416, 256}}},          // half the size
+        {1000, 512, 84.0f + 416.5f, 256.5f, {{416, 256}}},   // bars left and right
         {1000, 512, 83.5f, 256.5f, std::nullopt},
-        {1248, 768, 1.2f, 1.2f, {{0, 0}}},               // one and a half
+        {1248, 768, 1.2f, 1.2f, {{0, 0}}},  // one and a half
         {1248, 768, 1.6f, 1.6f, {{1, 1}}},
     };
     for (const Case& c : cases) {
@@ -120,7 +128,8 @@ TEST(SdlInput, EventsBecomeTheGamesInput) {
         {"left release", mouseUp(SDL_BUTTON_LEFT, 833, 289), {{K::Pointer, 416, 100}}},
         {"left release over a bar", mouseUp(SDL_BUTTON_LEFT, 833, 40), std::nullopt},
         {"right release", mouseUp(SDL_BUTTON_RIGHT, 833, 289), std::nullopt},
-        {"a touch's mouse twin", mouseUp(SDL_BUTTON_LEFT, 833, 289, SDL_TOUCH_MOUSEID), std::nullopt},
+        {"a touch's mouse twin", mouseUp(SDL_BUTTON_LEFT, 833, 289, SDL_TOUCH_MOUSEID),
+         std::nullopt},
         {"finger up", fingerUp(0.5f, 0.5f), {{K::Pointer, 416, 256}}},
         {"finger up near the top", fingerUp(0.25f, 89.0f / 1200), {{K::Pointer, 208, 0}}},
         {"a click's touch twin", fingerUp(0.5f, 0.5f, SDL_MOUSE_TOUCHID), std::nullopt},

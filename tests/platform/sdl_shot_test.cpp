@@ -44,14 +44,17 @@ Image load(const std::string& file) {
     img.w = s->w;
     img.h = s->h;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         img.rgba.insert(img.rgba.end(), row, row + s->w);
     }
     SDL_FreeSurface(s);
     return img;
 }
 
-std::string tempPng(const std::string& name) { return (fs::temp_directory_path() / ("carpark-" + name + ".png")).string(); }
+std::string tempPng(const std::string& name) {
+    return (fs::temp_directory_path() / ("carpark-" + name + ".png")).string();
+}
 
 Image shoot(const engine::Runtime& rt, const std::string& name, const sdl::WindowOptions& o = {}) {
     const std::string file = tempPng(name);
@@ -80,7 +83,8 @@ TEST(SdlShot, TheTestRoomLooksAsItDid) {
     const Image img = load(file);
     ASSERT_EQ(img.w, 832);
     ASSERT_EQ(img.h, 512);
-    EXPECT_EQ(shoot(w.rt, "test-room-again").hash(), img.hash());  // the same frame, the same pixels
+    EXPECT_EQ(shoot(w.rt, "test-room-again").hash(),
+              img.hash());  // the same frame, the same pixels
 
     const std::string golden = std::string(CARPARK_TEST_DIR) + "/platform/sdl_test_room_shot.hash";
     if (std::getenv("CARPARK_UPDATE_GOLDEN")) std::ofstream(golden) << hex(img.hash()) << '\n';
@@ -96,20 +100,25 @@ struct Unpainted : testing_support::World {
         rt.defineObject({.name = "mystery_thing", .box = {40, 30, 20, 15}});
         rt.defineObject({.name = "pure_logic"});  // no picture at all
         rt.defineObject({.name = "hidden", .box = {40, 30, 20, 15}});
-        rt.defineObject({.name = "freezer",
-                         .create = [](engine::Runtime& r, engine::Instance& self) { r.freezeAllBut(self); }});
-        rt.defineObject({.name = "drawn",
-                         .box = {10, 10, 0, 0},
-                         .draw = [](const engine::Runtime&, const engine::Instance& self, engine::Canvas& c) {
-                             c.fillRect(static_cast<float>(self.x), static_cast<float>(self.y), 50, 20,
-                                        {0, 200, 0, 255});
-                         }});
+        rt.defineObject(
+            {.name = "freezer",
+             .create = [](engine::Runtime& r, engine::Instance& self) { r.freezeAllBut(self); }});
+        rt.defineObject(
+            {.name = "drawn",
+             .box = {10, 10, 0, 0},
+             .draw = [](const engine::Runtime&, const engine::Instance& self, engine::Canvas& c) {
+                 c.fillRect(static_cast<float>(self.x), static_cast<float>(self.y), 50, 20,
+                            {0, 200, 0, 255});
+             }});
         rt.addRoom({.name = "plain",
                     .width = 200,
                     .height = 100,
                     // Created after the freeze, all but the first stay live.
-                    .placed = {{"hidden", 150, 50}, {"freezer", 0, 0}, {"mystery_thing", 50, 50},
-                               {"pure_logic", 150, 50}, {"drawn", 100, 70}},
+                    .placed = {{"hidden", 150, 50},
+                               {"freezer", 0, 0},
+                               {"mystery_thing", 50, 50},
+                               {"pure_logic", 150, 50},
+                               {"drawn", 100, 70}},
                     .background = "no_such_background"});
         rt.start();
     }
@@ -123,8 +132,10 @@ TEST(SdlShot, AnObjectWithoutAPainterShowsAFrameOfItsPictureBox) {
     const std::uint32_t ground = img.rgb(5, 5);
     // The box spans 30..69 by 35..64: its edges are drawn, the pixels just
     // outside are the room's plain background.
-    for (auto [x, y] : {std::pair{30, 50}, {69, 50}, {50, 35}, {50, 64}}) EXPECT_NE(img.rgb(x, y), ground) << x << "," << y;
-    for (auto [x, y] : {std::pair{28, 50}, {71, 50}, {50, 33}, {50, 66}}) EXPECT_EQ(img.rgb(x, y), ground) << x << "," << y;
+    for (auto [x, y] : {std::pair{30, 50}, {69, 50}, {50, 35}, {50, 64}})
+        EXPECT_NE(img.rgb(x, y), ground) << x << "," << y;
+    for (auto [x, y] : {std::pair{28, 50}, {71, 50}, {50, 33}, {50, 66}})
+        EXPECT_EQ(img.rgb(x, y), ground) << x << "," << y;
     // Neither an object with no picture nor a frozen one shows anything there.
     for (int x = 120; x < 190; x += 3) EXPECT_EQ(img.rgb(x, 50), ground) << x;
     // An object with a draw handler draws itself.
@@ -145,8 +156,8 @@ TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
     const Image withFont = shoot(u.rt, "with-font");
     const Image without = shoot(u.rt, "without-font", {.fontPath = "/no/such/font.ttf"});
     ASSERT_EQ(without.w, 200);
-    EXPECT_NE(without.hash(), withFont.hash());                    // the label is gone
-    EXPECT_EQ(without.rgb(30, 50), withFont.rgb(30, 50));          // the frame is not
+    EXPECT_NE(without.hash(), withFont.hash());            // the label is gone
+    EXPECT_EQ(without.rgb(30, 50), withFont.rgb(30, 50));  // the frame is not
 }
 
 TEST(SdlShot, AnUnwritableFileIsReported) {
@@ -162,14 +173,16 @@ namespace {
 std::vector<std::uint32_t> pixels(SDL_Surface* s) {
     std::vector<std::uint32_t> out;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         out.insert(out.end(), row, row + s->w);
     }
     return out;
 }
 
 struct Surface {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ~Surface() {
         SDL_DestroyRenderer(renderer);
@@ -181,12 +194,16 @@ struct Surface {
 // the window's size changes, so no frame shows a stale or blurred picture.
 TEST(SdlFrame, KeptPicturesMatchFreshlyPaintedOnes) {
     testing_support::World w;
-    w.rt.defineObject({.name = "a_car",
-                       .box = {64, 32, 32, 16},
-                       .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}, {"form", "free"}}});
+    w.rt.defineObject(
+        {.name = "a_car",
+         .box = {64, 32, 32, 16},
+         .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}, {"form", "free"}}});
     w.rt.defineObject({.name = "obj_level_07", .box = {64, 64, 32, 32}, .frames = 2});
-    w.rt.addRoom({.name = "small", .width = 200, .height = 100,
-                  .placed = {{"a_car", 60, 40}, {"obj_level_07", 150, 50}}, .background = "carpark"});
+    w.rt.addRoom({.name = "small",
+                  .width = 200,
+                  .height = 100,
+                  .placed = {{"a_car", 60, 40}, {"obj_level_07", 150, 50}},
+                  .background = "carpark"});
     w.rt.start();
     std::ostringstream err;
     sdl::Fonts fonts("", err);

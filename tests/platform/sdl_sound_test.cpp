@@ -27,7 +27,8 @@ TEST(SdlSoundSynthesis, EverySoundExistsWithItsLengthAndNoClipping) {
     for (const SynthSound& s : sounds) {
         SCOPED_TRACE(s.name);
         ASSERT_TRUE(kLengths.count(s.name));
-        EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(kLengths.at(s.name) * sdl::kSampleRate + 0.5));
+        EXPECT_EQ(s.samples.size(),
+                  static_cast<std::size_t>(kLengths.at(s.name) * sdl::kSampleRate + 0.5));
         int peak = 0;
         for (std::int16_t v : s.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
         EXPECT_LT(peak, 32767 * 0.9);  // headroom: never at full scale
@@ -42,7 +43,8 @@ TEST(SdlSoundSynthesis, TheSoundsDiffer) {
     const std::vector<SynthSound> sounds = sdl::synthesizeSounds(sdl::kSampleRate);
     for (std::size_t i = 0; i < sounds.size(); ++i)
         for (std::size_t j = i + 1; j < sounds.size(); ++j)
-            EXPECT_NE(sounds[i].samples, sounds[j].samples) << sounds[i].name << " " << sounds[j].name;
+            EXPECT_NE(sounds[i].samples, sounds[j].samples)
+                << sounds[i].name << " " << sounds[j].name;
 }
 
 TEST(SdlSoundSynthesis, WavDataReadsBackAsTheSamples) {
@@ -51,8 +53,8 @@ TEST(SdlSoundSynthesis, WavDataReadsBackAsTheSamples) {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &data,
-                             &bytes),
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec,
+                             &data, &bytes),
               nullptr)
         << SDL_GetError();
     EXPECT_EQ(spec.freq, 22050);
@@ -73,8 +75,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:

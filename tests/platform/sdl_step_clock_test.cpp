@@ -17,7 +17,7 @@ TEST(SdlStepClock, KeepsTheRoomsRateWhateverTheFrameRate) {
 TEST(SdlStepClock, AStallCostsAFewStepsNotASpiral) {
     sdl::StepClock clock(4);
     EXPECT_EQ(clock.advance(1.0 / 60, 60), 1);
-    EXPECT_EQ(clock.advance(5.0, 60), 4);  // five seconds stalled: only the cap
+    EXPECT_EQ(clock.advance(5.0, 60), 4);       // five seconds stalled: only the cap
     EXPECT_EQ(clock.advance(1.0 / 60, 60), 1);  // and the debt is gone
     EXPECT_EQ(clock.advance(-1.0, 60), 0);      // a clock that runs backwards owes nothing
 }

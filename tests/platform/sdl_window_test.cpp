@@ -31,8 +31,12 @@ struct WindowRun : testing_support::World {
                          }});
         rt.defineObject({.name = "player",
                          .step = [this](engine::Runtime& r, engine::Instance&) { play(r); },
-                         .gameEnd = [this](engine::Runtime&, engine::Instance&) { log.push_back("game end"); }});
-        rt.addRoom({.name = "room", .width = 400, .height = 200, .placed = {{"button", 300, 50}, {"player", 0, 0}}});
+                         .gameEnd = [this](engine::Runtime&,
+                                           engine::Instance&) { log.push_back("game end"); }});
+        rt.addRoom({.name = "room",
+                    .width = 400,
+                    .height = 200,
+                    .placed = {{"button", 300, 50}, {"player", 0, 0}}});
         rt.start();
     }
 

@@ -4,13 +4,17 @@
 
 namespace sdl {
 
-void Art::object(const std::string& name, Paint paint, Keep keep) { byName_[name] = {std::move(paint), keep}; }
+void Art::object(const std::string& name, Paint paint, Keep keep) {
+    byName_[name] = {std::move(paint), keep};
+}
 
 void Art::family(Match match, Paint paint, Keep keep) {
     families_.emplace_back(std::move(match), Painter{std::move(paint), keep});
 }
 
-void Art::background(const std::string& key, PaintRoom paint) { backgrounds_[key] = std::move(paint); }
+void Art::background(const std::string& key, PaintRoom paint) {
+    backgrounds_[key] = std::move(paint);
+}
 
 const Painter* Art::painterFor(const engine::ObjectType& type) const {
     auto it = byName_.find(type.name);
@@ -26,7 +30,9 @@ const PaintRoom* Art::backgroundFor(const std::string& key) const {
 }
 
 Match nameMatches(const std::string& pattern) {
-    return [re = std::regex(pattern)](const engine::ObjectType& t) { return std::regex_match(t.name, re); };
+    return [re = std::regex(pattern)](const engine::ObjectType& t) {
+        return std::regex_match(t.name, re);
+    };
 }
 
 Match lookIs(const std::string& key, const std::string& value) {
@@ -52,7 +58,8 @@ void paintMissing(Pen& pen, const Sprite& s) {
 }
 
 void paintPlainRoom(Pen& pen, const engine::Room& room) {
-    pen.rect({0, 0, static_cast<float>(room.width), static_cast<float>(room.height)}, Color{40, 44, 52, 255});
+    pen.rect({0, 0, static_cast<float>(room.width), static_cast<float>(room.height)},
+             Color{40, 44, 52, 255});
 }
 
 const Art& gameArt() {

@@ -31,10 +31,14 @@ Paintwork paintwork(const std::string& code) {
 
 int quarterTurns(engine::Dir d) {
     switch (d) {
-        case engine::Dir::Down: return 1;
-        case engine::Dir::Left: return 2;
-        case engine::Dir::Up: return 3;
-        default: return 0;
+        case engine::Dir::Down:
+            return 1;
+        case engine::Dir::Left:
+            return 2;
+        case engine::Dir::Up:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -59,9 +63,12 @@ void carFacingRight(Pen& pen, float len, float wid, const Paintwork& paint) {
     // Wheels peek out from under the body.
     for (float wx : {-len * 0.29f, len * 0.27f})
         for (float sy : {-1.0f, 1.0f})
-            pen.roundRect({wx - len * 0.09f, sy * (hw - wid * 0.1f) - wid * 0.1f, len * 0.18f, wid * 0.2f}, 2, tyre);
+            pen.roundRect(
+                {wx - len * 0.09f, sy * (hw - wid * 0.1f) - wid * 0.1f, len * 0.18f, wid * 0.2f}, 2,
+                tyre);
     // Mirrors.
-    for (float sy : {-1.0f, 1.0f}) pen.ellipse(len * 0.1f, sy * (hw - 1.2f), len * 0.035f, wid * 0.06f, shade(body, 0.6f));
+    for (float sy : {-1.0f, 1.0f})
+        pen.ellipse(len * 0.1f, sy * (hw - 1.2f), len * 0.035f, wid * 0.06f, shade(body, 0.6f));
     // The body: a darker rim, the paint, and light along its top edge.
     const RectF shell{-hl + 1, -hw + 2, len - 2, wid - 4};
     pen.roundRect(shell, wid * 0.32f, shade(body, 0.55f));
@@ -71,11 +78,20 @@ void carFacingRight(Pen& pen, float len, float wid, const Paintwork& paint) {
                   withAlpha(kit::kWhite, 55));
     // Glass: the windscreen ahead of the roof, the rear window behind it.
     const Color glass{34, 52, 72, 255};
-    pen.polygon({{len * 0.1f, -wid * 0.3f}, {len * 0.25f, -wid * 0.37f}, {len * 0.25f, wid * 0.37f}, {len * 0.1f, wid * 0.3f}},
+    pen.polygon({{len * 0.1f, -wid * 0.3f},
+                 {len * 0.25f, -wid * 0.37f},
+                 {len * 0.25f, wid * 0.37f},
+                 {len * 0.1f, wid * 0.3f}},
                 glass);
-    pen.polygon({{len * 0.14f, -wid * 0.2f}, {len * 0.2f, -wid * 0.26f}, {len * 0.2f, -wid * 0.05f}, {len * 0.14f, -wid * 0.02f}},
+    pen.polygon({{len * 0.14f, -wid * 0.2f},
+                 {len * 0.2f, -wid * 0.26f},
+                 {len * 0.2f, -wid * 0.05f},
+                 {len * 0.14f, -wid * 0.02f}},
                 withAlpha(kit::kWhite, 70));
-    pen.polygon({{-len * 0.22f, -wid * 0.3f}, {-len * 0.32f, -wid * 0.35f}, {-len * 0.32f, wid * 0.35f}, {-len * 0.22f, wid * 0.3f}},
+    pen.polygon({{-len * 0.22f, -wid * 0.3f},
+                 {-len * 0.32f, -wid * 0.35f},
+                 {-len * 0.32f, wid * 0.35f},
+                 {-len * 0.22f, wid * 0.3f}},
                 glass);
     // The roof, a shade lighter, carries the mark.
     const RectF roof{-len * 0.22f, -wid * 0.3f, len * 0.32f, wid * 0.6f};
@@ -83,10 +99,12 @@ void carFacingRight(Pen& pen, float len, float wid, const Paintwork& paint) {
     // Lamps: headlights at the front, tail lights at the back.
     for (float sy : {-1.0f, 1.0f}) {
         pen.ellipse(hl - 3, sy * wid * 0.3f, 2.2f, wid * 0.09f, Color{255, 248, 210, 255});
-        pen.roundRect({-hl + 1.5f, sy * wid * 0.3f - wid * 0.08f, 2.5f, wid * 0.16f}, 1, Color{190, 20, 20, 255});
+        pen.roundRect({-hl + 1.5f, sy * wid * 0.3f - wid * 0.08f, 2.5f, wid * 0.16f}, 1,
+                      Color{190, 20, 20, 255});
     }
     const float size = wid * (paint.mark[1] ? 0.34f : 0.42f);
-    pen.text(paint.mark, roof.x + roof.w / 2, 0, size, kit::inkOn(shade(body, 1.12f)), Align::Centre, true);
+    pen.text(paint.mark, roof.x + roof.w / 2, 0, size, kit::inkOn(shade(body, 1.12f)),
+             Align::Centre, true);
 }
 
 void paintCar(Pen& pen, const Sprite& s) {
@@ -96,8 +114,8 @@ void paintCar(Pen& pen, const Sprite& s) {
     const float len = sideways ? s.box.w : s.box.h;
     const float wid = sideways ? s.box.h : s.box.w;
     // A soft shadow, cast down and to the right whichever way the car faces.
-    pen.roundRect({s.box.x + 2, s.box.y + 3, s.box.w - 1, s.box.h - 2}, std::min(s.box.w, s.box.h) * 0.3f,
-                  Color{0, 0, 0, 80});
+    pen.roundRect({s.box.x + 2, s.box.y + 3, s.box.w - 1, s.box.h - 2},
+                  std::min(s.box.w, s.box.h) * 0.3f, Color{0, 0, 0, 80});
     pen.push(s.box.x + s.box.w / 2, s.box.y + s.box.h / 2, quarterTurns(dir));
     carFacingRight(pen, len, wid, paintwork(look.colour));
     pen.pop();
@@ -124,8 +142,8 @@ void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
 
 void addCarArt(Art& art) {
     art.family(lookIs("kind", "car"), paintCar, Keep::Sprite);
-    art.family([](const engine::ObjectType& t) { return t.look.empty() && carLook(t).has_value(); }, paintCar,
-               Keep::Sprite);
+    art.family([](const engine::ObjectType& t) { return t.look.empty() && carLook(t).has_value(); },
+               paintCar, Keep::Sprite);
     art.object("obj_smoke", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, false); });
     art.object("obj_smoke02", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, true); });
 }

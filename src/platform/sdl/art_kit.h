@@ -10,10 +10,10 @@ namespace sdl::kit {
 
 inline constexpr Color kWhite{255, 255, 255, 255};
 inline constexpr Color kInk{28, 32, 40, 255};
-inline constexpr Color kGo{46, 160, 90, 255};       // resume, retry, restart
+inline constexpr Color kGo{46, 160, 90, 255};         // resume, retry, restart
 inline constexpr Color kNavigate{44, 104, 190, 255};  // menu, help, back
-inline constexpr Color kStop{200, 56, 48, 255};     // quit
-inline constexpr Color kPaper{246, 244, 236, 255};  // panels
+inline constexpr Color kStop{200, 56, 48, 255};       // quit
+inline constexpr Color kPaper{246, 244, 236, 255};    // panels
 
 // Dark text on a light ground, white on a dark one.
 inline Color inkOn(Color ground) {
@@ -30,7 +30,9 @@ inline void button(Pen& pen, RectF r, Color fill, std::string_view label) {
 }
 
 // Darkens the whole room behind a panel.
-inline void dimRoom(Pen& pen, std::uint8_t alpha = 110) { pen.rect({-8, -8, 4096, 4096}, Color{0, 0, 0, alpha}); }
+inline void dimRoom(Pen& pen, std::uint8_t alpha = 110) {
+    pen.rect({-8, -8, 4096, 4096}, Color{0, 0, 0, alpha});
+}
 
 // A number or a word's shadow under it, for headings on busy grounds.
 inline void heading(Pen& pen, std::string_view s, float x, float y, float size, Color c) {

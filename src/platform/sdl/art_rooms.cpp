@@ -53,8 +53,10 @@ void paintCarPark(Pen& pen, const engine::Room& room) {
     const int cols = room.width / 64, rows = room.height / 64;
     // Faint bay lines along the cells...
     const Color faint{236, 234, 222, 22};
-    for (int c = 1; c < cols; ++c) pen.rect({static_cast<float>(c) * cell - 1, 0, 2, height(room)}, faint);
-    for (int r = 1; r < rows; ++r) pen.rect({0, static_cast<float>(r) * cell - 1, width(room), 2}, faint);
+    for (int c = 1; c < cols; ++c)
+        pen.rect({static_cast<float>(c) * cell - 1, 0, 2, height(room)}, faint);
+    for (int r = 1; r < rows; ++r)
+        pen.rect({0, static_cast<float>(r) * cell - 1, width(room), 2}, faint);
     // ...and a fresh cross at each corner: bays that fit a car either way.
     for (int c = 1; c < cols; ++c)
         for (int r = 1; r < rows; ++r) {
@@ -88,7 +90,8 @@ void paintTitle(Pen& pen, const engine::Room& room) {
     // A road along the bottom with its centre line.
     pen.rect({0, height(room) - 110, width(room), 110}, Color{64, 67, 72, 255});
     pen.rect({0, height(room) - 114, width(room), 4}, Color{200, 200, 190, 255});
-    for (float x = 10; x < width(room); x += 64) pen.rect({x, height(room) - 57, 34, 4}, Color{250, 210, 60, 255});
+    for (float x = 10; x < width(room); x += 64)
+        pen.rect({x, height(room) - 57, 34, 4}, Color{250, 210, 60, 255});
 }
 
 void paintHelp(Pen& pen, const engine::Room& room) {
@@ -117,7 +120,8 @@ void paintStart(Pen& pen, const engine::Room& room) {
     paintCarPark(pen, room);
     static const std::regex number("level_0*([0-9]+)_time");
     std::smatch m;
-    const std::string title = std::regex_match(room.name, m, number) ? "Level " + m[1].str() : "Get ready";
+    const std::string title =
+        std::regex_match(room.name, m, number) ? "Level " + m[1].str() : "Get ready";
     pen.panel({width(room) / 2 - 170, 60, 340, 110}, 20, Color{24, 30, 44, 235});
     kit::heading(pen, title, width(room) / 2, 100, 40, kWhite);
     pen.text("Wait for the green light", width(room) / 2, 146, 20, Color{220, 226, 236, 255});
@@ -126,8 +130,11 @@ void paintStart(Pen& pen, const engine::Room& room) {
 void paintCong(Pen& pen, const engine::Room& room) {
     sky(pen, room, Color{72, 40, 130, 255}, Color{230, 120, 60, 255});
     // Confetti.
-    const Color colours[] = {{255, 214, 64, 255}, {255, 255, 255, 255}, {90, 220, 140, 255},
-                             {255, 110, 160, 255}, {90, 180, 255, 255}};
+    const Color colours[] = {{255, 214, 64, 255},
+                             {255, 255, 255, 255},
+                             {90, 220, 140, 255},
+                             {255, 110, 160, 255},
+                             {90, 180, 255, 255}};
     for (std::uint32_t i = 0; i < 140; ++i) {
         const std::uint32_t h = scatter(i + 901);
         const float x = static_cast<float>(h % 1000) / 1000 * width(room);
@@ -137,7 +144,8 @@ void paintCong(Pen& pen, const engine::Room& room) {
         pen.line(x, y, x + 4 + t, y + 3 - t, 3, colours[h % 5]);
     }
     kit::heading(pen, "Congratulations!", width(room) / 2, 70, 46, Color{255, 230, 120, 255});
-    kit::heading(pen, "You emptied every car park: all 50 levels are done.", width(room) / 2, 134, 20, kWhite);
+    kit::heading(pen, "You emptied every car park: all 50 levels are done.", width(room) / 2, 134,
+                 20, kWhite);
 }
 
 void paintQuit13(Pen& pen, const engine::Room& room) {

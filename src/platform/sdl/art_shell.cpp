@@ -14,14 +14,18 @@ using kit::kInk;
 using kit::kWhite;
 
 Paint labelled(Color fill, std::string label) {
-    return [fill, label = std::move(label)](Pen& pen, const Sprite& s) { kit::button(pen, s.box, fill, label); };
+    return [fill, label = std::move(label)](Pen& pen, const Sprite& s) {
+        kit::button(pen, s.box, fill, label);
+    };
 }
 
 void padlock(Pen& pen, float cx, float cy, float size, Color c) {
     pen.ring(cx, cy - size * 0.28f, size * 0.3f, size * 0.13f, c);
-    pen.roundRect({cx - size * 0.45f, cy - size * 0.22f, size * 0.9f, size * 0.7f}, size * 0.12f, c);
+    pen.roundRect({cx - size * 0.45f, cy - size * 0.22f, size * 0.9f, size * 0.7f}, size * 0.12f,
+                  c);
     pen.circle(cx, cy + size * 0.08f, size * 0.1f, Color{90, 94, 100, 255});
-    pen.rect({cx - size * 0.04f, cy + size * 0.08f, size * 0.08f, size * 0.2f}, Color{90, 94, 100, 255});
+    pen.rect({cx - size * 0.04f, cy + size * 0.08f, size * 0.08f, size * 0.2f},
+             Color{90, 94, 100, 255});
 }
 
 void paintLevelButton(Pen& pen, const Sprite& s) {
@@ -36,7 +40,8 @@ void paintLevelButton(Pen& pen, const Sprite& s) {
         pen.text(number, b.x + b.w / 2, b.y + b.h / 2, 28, kInk, Align::Centre, true);
     } else {
         pen.panel(b, 12, Color{112, 118, 128, 255});
-        pen.text(number, b.x + b.w / 2, b.y + 15, 13, Color{200, 204, 210, 255}, Align::Centre, true);
+        pen.text(number, b.x + b.w / 2, b.y + 15, 13, Color{200, 204, 210, 255}, Align::Centre,
+                 true);
         padlock(pen, b.x + b.w / 2, b.y + b.h * 0.6f, 26, Color{218, 222, 228, 255});
     }
 }
@@ -113,8 +118,8 @@ void paintTitlePicture(Pen& pen, const Sprite& s) {
     pen.panel(sign, 20, Color{28, 92, 200, 255}, 3);
     pen.text("P", sign.x + sign.w / 2, sign.y + sign.h / 2 + 4, 110, kWhite, Align::Centre, true);
     const float tx = b.x + 190;
-    pen.text("CAR PARK", tx, b.y + 78, pen.fitText("CAR PARK", b.x + b.w - 24 - tx, 52, true), kInk, Align::Left,
-             true);
+    pen.text("CAR PARK", tx, b.y + 78, pen.fitText("CAR PARK", b.x + b.w - 24 - tx, 52, true), kInk,
+             Align::Left, true);
     pen.text("Get every car out,", tx + 2, b.y + 128, 20, Color{70, 76, 88, 255}, Align::Left);
     pen.text("in the right order.", tx + 2, b.y + 156, 20, Color{70, 76, 88, 255}, Align::Left);
 }
@@ -124,7 +129,8 @@ void paintHint(Pen& pen, const Sprite& s) {
     pen.roundRect({b.x + 2, b.y + 4, b.w, b.h}, 16, Color{0, 0, 0, 90});
     pen.panel(b, 16, Color{255, 226, 92, 255});
     const float size = pen.fitText("Tap the cars in the right order!", b.w - 70, 22, true);
-    pen.text("Tap the cars in the right order!", b.x + b.w / 2 + 18, b.y + b.h / 2, size, kInk, Align::Centre, true);
+    pen.text("Tap the cars in the right order!", b.x + b.w / 2 + 18, b.y + b.h / 2, size, kInk,
+             Align::Centre, true);
     // A finger tapping the ground, ripples round its tip.
     const float fx = b.x + 34, fy = b.y + b.h / 2 + 14;
     pen.ring(fx, fy, 9, 2, withAlpha(kInk, 140));

@@ -16,11 +16,16 @@ std::string colourCode(const std::string& spelt) {
 
 engine::Dir sideLetter(char c) {
     switch (c) {
-        case 'L': return engine::Dir::Left;
-        case 'R': return engine::Dir::Right;
-        case 'T': return engine::Dir::Up;
-        case 'D': return engine::Dir::Down;
-        default: return engine::Dir::None;
+        case 'L':
+            return engine::Dir::Left;
+        case 'R':
+            return engine::Dir::Right;
+        case 'T':
+            return engine::Dir::Up;
+        case 'D':
+            return engine::Dir::Down;
+        default:
+            return engine::Dir::None;
     }
 }
 
@@ -46,7 +51,8 @@ std::optional<CarLook> carLook(const engine::ObjectType& type) {
     }
 
     static const std::string codes = "red|yellow|y|pink|W|OB|OR|B|G|Gry|DP";
-    static const std::regex locked("obj_(car_y|red|Pin|W|OB|OR|B|G|Gry|Dpink)_locked[0-9]{2}_([LRTD])");
+    static const std::regex locked(
+        "obj_(car_y|red|Pin|W|OB|OR|B|G|Gry|Dpink)_locked[0-9]{2}_([LRTD])");
     static const std::regex named("(?:L[0-9]+|obj)_car_(" + codes + ")(_moved)?");
     static const std::regex pinkArrival("L[0-9]+_C_pink_moved");
     static const std::regex whiteArrival("L[0-9]+_W_red_moved");

@@ -11,7 +11,7 @@ namespace sdl {
 struct CarLook {
     std::string colour;  // the colour code: red, y, pink, W, OB, OR, B, G, Gry, DP
     engine::Dir facing = engine::Dir::None;  // None: not known from the object alone
-    std::string form;    // arriving, locked, free
+    std::string form;                        // arriving, locked, free
 };
 
 // Read from the object's look when it has one, else from its name

@@ -15,7 +15,8 @@ constexpr std::size_t kMaxSprites = 400;
 
 std::size_t FrameDrawer::SpriteKeyHash::operator()(const SpriteKey& k) const {
     std::size_t h = std::hash<const void*>()(k.type);
-    for (int v : {k.frame, k.w, k.h, static_cast<int>(k.dir)}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.frame, k.w, k.h, static_cast<int>(k.dir)})
+        h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
@@ -56,7 +57,8 @@ void FrameDrawer::roomView(const Letterbox& box, const engine::Room& room) {
 template <typename Fn>
 FrameDrawer::Texture FrameDrawer::paintInto(int w, int h, Fn&& paint) {
     if (!targets_ || w <= 0 || h <= 0) return {};
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return {};
     if (SDL_SetRenderTarget(renderer_, t) != 0) {
         SDL_DestroyTexture(t);
@@ -77,8 +79,10 @@ FrameDrawer::Texture FrameDrawer::paintInto(int w, int h, Fn&& paint) {
 void FrameDrawer::background(const engine::Room& room, const Letterbox& box) {
     const PaintRoom* paint = art_.backgroundFor(room.background);
     auto draw = [&] {
-        if (paint) (*paint)(*pen_, room);
-        else paintPlainRoom(*pen_, room);
+        if (paint)
+            (*paint)(*pen_, room);
+        else
+            paintPlainRoom(*pen_, room);
     };
     const std::string key = room.name + '\n' + room.background;
     if (key != backgroundOf_ || !background_.texture) {
@@ -93,7 +97,8 @@ void FrameDrawer::background(const engine::Room& room, const Letterbox& box) {
 }
 
 void FrameDrawer::sprite(const Painter& painter, const Sprite& s) {
-    const SpriteKey key{s.inst.object, s.frame, static_cast<int>(s.box.w), static_cast<int>(s.box.h),
+    const SpriteKey key{s.inst.object, s.frame, static_cast<int>(s.box.w),
+                        static_cast<int>(s.box.h),
                         s.inst.speed != 0 ? s.inst.direction : engine::Dir::None};
     auto it = sprites_.find(key);
     if (it == sprites_.end()) {
@@ -111,8 +116,10 @@ void FrameDrawer::sprite(const Painter& painter, const Sprite& s) {
     if (!it->second.texture) return painter.paint(*pen_, s);
     // Placed on whole output pixels, the copy is the picture pixel for pixel.
     const float sc = view_.scale;
-    const SDL_FRect dst{std::round((s.box.x - kSpriteMargin) * sc) / sc, std::round((s.box.y - kSpriteMargin) * sc) / sc,
-                        static_cast<float>(it->second.w) / sc, static_cast<float>(it->second.h) / sc};
+    const SDL_FRect dst{std::round((s.box.x - kSpriteMargin) * sc) / sc,
+                        std::round((s.box.y - kSpriteMargin) * sc) / sc,
+                        static_cast<float>(it->second.w) / sc,
+                        static_cast<float>(it->second.h) / sc};
     SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
 }
 
@@ -143,9 +150,12 @@ void FrameDrawer::draw(const engine::Runtime& rt, const Letterbox& box) {
         // Objects without a picture (the loader, the timers) show nothing.
         if (!painter && r.empty()) continue;
         const Sprite s{*inst, toRectF(r), inst->frame};
-        if (!painter) paintMissing(*pen_, s);
-        else if (painter->keep == Keep::Sprite) sprite(*painter, s);
-        else painter->paint(*pen_, s);
+        if (!painter)
+            paintMissing(*pen_, s);
+        else if (painter->keep == Keep::Sprite)
+            sprite(*painter, s);
+        else
+            painter->paint(*pen_, s);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     roomOf_ = nullptr;

@@ -41,7 +41,8 @@ MixerAudio::MixerAudio(std::ostream& err, const std::string& fallbackDriver) {
     for (const SynthSound& s : all) {
         const std::string wav = wavFile(s.samples, kSampleRate);
         // The chunk is converted to the device's format: the WAV bytes may go.
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (!chunk) {
             err << "carpark: cannot load the sound " << s.name << " (" << Mix_GetError() << ")\n";
             continue;

@@ -17,7 +17,9 @@ constexpr std::size_t kMaxTextImages = 600;
 
 SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 int segmentsFor(float radius, float scale, int least, int most) {
     return std::clamp(static_cast<int>(radius * scale * 0.8f), least, most);
@@ -28,8 +30,8 @@ int segmentsFor(float radius, float scale, int least, int most) {
 Color shade(Color c, float f) {
     if (f <= 1) return {channel(c.r * f), channel(c.g * f), channel(c.b * f), c.a};
     const float t = std::min(f - 1, 1.0f);
-    return {channel(c.r + (255 - c.r) * t), channel(c.g + (255 - c.g) * t), channel(c.b + (255 - c.b) * t),
-            c.a};
+    return {channel(c.r + (255 - c.r) * t), channel(c.g + (255 - c.g) * t),
+            channel(c.b + (255 - c.b) * t), c.a};
 }
 
 Pen::Pen(SDL_Renderer* renderer, Fonts& fonts, float scale)
@@ -58,10 +60,14 @@ SDL_FPoint Pen::place(float x, float y) const {
     if (stack_.empty()) return {x, y};
     const Placement& p = stack_.back();
     switch (p.quarters) {
-        case 1: return {p.x - y, p.y + x};
-        case 2: return {p.x - x, p.y - y};
-        case 3: return {p.x + y, p.y - x};
-        default: return {p.x + x, p.y + y};
+        case 1:
+            return {p.x - y, p.y + x};
+        case 2:
+            return {p.x - x, p.y - y};
+        case 3:
+            return {p.x + y, p.y - x};
+        default:
+            return {p.x + x, p.y + y};
     }
 }
 
@@ -73,7 +79,7 @@ void Pen::rect(RectF r, Color c) {
 
 void Pen::gradient(RectF r, Color top, Color bottom) {
     shadeFan({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
-          {top, top, bottom, bottom});
+             {top, top, bottom, bottom});
 }
 
 void Pen::roundRect(RectF r, float radius, Color c) {
@@ -90,7 +96,8 @@ void Pen::roundRect(RectF r, float radius, Color c) {
         const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
         for (int i = 0; i <= n; ++i) {
             const float a = start + (kPi / 2) * static_cast<float>(i) / static_cast<float>(n);
-            pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+            pts.push_back({centres[corner].x + radius * std::cos(a),
+                           centres[corner].y + radius * std::sin(a)});
         }
     }
     polygon(pts, c);
@@ -170,7 +177,8 @@ void Pen::polygon(const std::vector<SDL_FPoint>& convex, Color c) {
     for (const SDL_FPoint& p : convex) {
         const SDL_FPoint q = place(p.x, p.y);
         // Repeated points would leave an edge without a direction.
-        if (!placed.empty() && std::fabs(placed.back().x - q.x) < 1e-4f && std::fabs(placed.back().y - q.y) < 1e-4f)
+        if (!placed.empty() && std::fabs(placed.back().x - q.x) < 1e-4f &&
+            std::fabs(placed.back().y - q.y) < 1e-4f)
             continue;
         placed.push_back(q);
     }
@@ -215,7 +223,8 @@ void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften) {
     const int count = static_cast<int>(n);
     if (!soften) {
         for (const SDL_FPoint& p : pts) vertices_.push_back({p, solid, {0, 0}});
-        for (int i = 0; i < count; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % count});
+        for (int i = 0; i < count; ++i)
+            indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % count});
     } else {
         std::vector<SDL_FPoint> normals(n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -248,13 +257,16 @@ void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften) {
             offsets[i] = {vx * miter, vy * miter};
         }
         for (std::size_t i = 0; i < n; ++i)
-            vertices_.push_back({{pts[i].x - offsets[i].x, pts[i].y - offsets[i].y}, solid, {0, 0}});
+            vertices_.push_back(
+                {{pts[i].x - offsets[i].x, pts[i].y - offsets[i].y}, solid, {0, 0}});
         for (std::size_t i = 0; i < n; ++i)
-            vertices_.push_back({{pts[i].x + offsets[i].x, pts[i].y + offsets[i].y}, clear, {0, 0}});
+            vertices_.push_back(
+                {{pts[i].x + offsets[i].x, pts[i].y + offsets[i].y}, clear, {0, 0}});
         for (int i = 0; i < count; ++i) {
             const int j = (i + 1) % count;
             indices_.insert(indices_.end(), {0, 1 + i, 1 + j});
-            indices_.insert(indices_.end(), {1 + i, 1 + count + i, 1 + count + j, 1 + i, 1 + count + j, 1 + j});
+            indices_.insert(indices_.end(),
+                            {1 + i, 1 + count + i, 1 + count + j, 1 + i, 1 + count + j, 1 + j});
         }
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -266,7 +278,8 @@ void Pen::shadeFan(const std::vector<SDL_FPoint>& outline, const std::vector<Col
     indices_.clear();
     for (std::size_t i = 0; i < outline.size(); ++i)
         vertices_.push_back({place(outline[i].x, outline[i].y), sdlColor(colours[i]), {0, 0}});
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }
@@ -286,7 +299,8 @@ const Pen::TextImage* Pen::textImage(std::string_view s, int pixels, bool bold, 
     }
     // Rendered white once; each use tints it.
     const std::string text(s);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     TextImage img{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

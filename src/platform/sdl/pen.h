@@ -24,8 +24,8 @@ struct RectF {
 };
 
 inline RectF toRectF(const engine::Rect& r) {
-    return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right - r.left),
-            static_cast<float>(r.bottom - r.top)};
+    return {static_cast<float>(r.left), static_cast<float>(r.top),
+            static_cast<float>(r.right - r.left), static_cast<float>(r.bottom - r.top)};
 }
 
 inline Color withAlpha(Color c, std::uint8_t a) { return {c.r, c.g, c.b, a}; }

@@ -51,7 +51,9 @@ std::string preferencePath() {
 
 std::string platformName() { return SDL_GetPlatform(); }
 
-std::unique_ptr<engine::Audio> openAudio(std::ostream& err) { return std::make_unique<MixerAudio>(err); }
+std::unique_ptr<engine::Audio> openAudio(std::ostream& err) {
+    return std::make_unique<MixerAudio>(err);
+}
 
 int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -60,14 +62,16 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     }
     Window w;
     const engine::Room& first = rt.room();
-    w.window = SDL_CreateWindow("Car Park", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width,
-                                first.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w.window =
+        SDL_CreateWindow("Car Park", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.width,
+                         first.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) {
         std::cerr << "carpark: cannot open a window (" << SDL_GetError() << ")\n";
         return 1;
     }
     SDL_SetWindowMinimumSize(w.window, first.width / 4, first.height / 4);
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    w.renderer =
+        SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
     if (!w.renderer) {
         std::cerr << "carpark: cannot draw in the window (" << SDL_GetError() << ")\n";
@@ -93,15 +97,25 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
             const auto in = translate(e, {ww, wh, rt.room().width, rt.room().height});
             if (!in) continue;
             switch (in->kind) {
-                case WindowInput::Kind::Pointer: rt.queuePointerRelease(in->x, in->y); break;
-                case WindowInput::Kind::Key: rt.queueKeyRelease(); break;
-                case WindowInput::Kind::Close: rt.endGameNow(); break;
-                case WindowInput::Kind::Fullscreen: toggleFullscreen(w.window); break;
+                case WindowInput::Kind::Pointer:
+                    rt.queuePointerRelease(in->x, in->y);
+                    break;
+                case WindowInput::Kind::Key:
+                    rt.queueKeyRelease();
+                    break;
+                case WindowInput::Kind::Close:
+                    rt.endGameNow();
+                    break;
+                case WindowInput::Kind::Fullscreen:
+                    toggleFullscreen(w.window);
+                    break;
                 case WindowInput::Kind::Shot: {
                     const std::string file = "carpark-" + std::to_string(rt.stepNumber()) + ".png";
                     const std::string problem = saveShot(rt, file, options);
-                    if (problem.empty()) std::cerr << "carpark: saved " << file << '\n';
-                    else std::cerr << "carpark: cannot save " << file << ": " << problem << '\n';
+                    if (problem.empty())
+                        std::cerr << "carpark: saved " << file << '\n';
+                    else
+                        std::cerr << "carpark: cannot save " << file << ": " << problem << '\n';
                     break;
                 }
             }
@@ -110,7 +124,8 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
         if (rt.ended()) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const int due = clock.advance(static_cast<double>(now - last) / ticks, rt.room().stepsPerSecond);
+        const int due =
+            clock.advance(static_cast<double>(now - last) / ticks, rt.room().stepsPerSecond);
         last = now;
         for (int i = 0; i < due && !rt.ended(); ++i) rt.step();
         if (rt.ended()) break;
@@ -130,9 +145,11 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     return 0;
 }
 
-std::string saveShot(const engine::Runtime& rt, const std::string& file, const WindowOptions& options) {
+std::string saveShot(const engine::Runtime& rt, const std::string& file,
+                     const WindowOptions& options) {
     const engine::Room& room = rt.room();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, room.width, room.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, room.width, room.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return SDL_GetError();
     std::string problem;
     if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {

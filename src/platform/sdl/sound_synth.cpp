@@ -48,7 +48,8 @@ double saturate(double x, double drive) { return std::tanh(x * drive) / std::tan
 
 using Voice = std::function<double(double t)>;
 
-SynthSound render(const std::string& name, double seconds, int rate, double peak, const Voice& voice) {
+SynthSound render(const std::string& name, double seconds, int rate, double peak,
+                  const Voice& voice) {
     const auto n = static_cast<std::size_t>(std::lround(seconds * rate));
     std::vector<double> raw(n);
     double loudest = 0;
@@ -84,7 +85,8 @@ SynthSound beep(int rate) {
 
 // An engine's firing: a low buzz at `hz` with the lumpy note of its cylinders.
 double engineNote(double phase) {
-    return saturate(std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3.02 * phase), 2.5);
+    return saturate(std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3.02 * phase),
+                    2.5);
 }
 
 SynthSound engineStart(int rate) {
@@ -118,7 +120,7 @@ SynthSound driveOff(int rate) {
     return render("car", length, rate, 0.7, [=](double t) mutable {
         const double hz = 50 + 110 * (t / length);  // revving away
         phase += kTau * hz / rate;
-        const double away = std::exp(-t * 1.8);      // and growing fainter
+        const double away = std::exp(-t * 1.8);  // and growing fainter
         const double out = engineNote(phase) + tyres(noise.next()) * 0.8;
         return out * away * edges(t, length, 0.02, 0.2);
     });
@@ -131,8 +133,10 @@ SynthSound horn(int rate) {
         const double honk = 0.22;
         const double gap = 0.1;
         double local = t;
-        if (t >= honk + gap) local = t - honk - gap;
-        else if (t >= honk) return 0.0;
+        if (t >= honk + gap)
+            local = t - honk - gap;
+        else if (t >= honk)
+            return 0.0;
         if (local >= honk) return 0.0;
         const double tone = std::sin(kTau * 415 * t) + std::sin(kTau * 523 * t);
         return saturate(tone * 0.6, 3) * edges(local, honk, 0.008, 0.02);
@@ -146,7 +150,8 @@ SynthSound crash(int rate) {
     const double length = 0.8;
     return render("out_crash", length, rate, 0.85, [=](double t) mutable {
         const double n = noise.next();
-        const double hit = thud(n) * 9 * std::exp(-t * 9) + std::sin(kTau * 55 * t) * std::exp(-t * 12);
+        const double hit =
+            thud(n) * 9 * std::exp(-t * 9) + std::sin(kTau * 55 * t) * std::exp(-t * 12);
         const double metal = (std::sin(kTau * 1130 * t) + 0.8 * std::sin(kTau * 1710 * t) +
                               0.6 * std::sin(kTau * 2930 * t)) *
                              std::exp(-t * 7) * 0.35;
