@@ -184,8 +184,11 @@ void checkFreeForms(const FreeForms& c) {
             if (!events.empty()) events.back() = events.back().substr(0, events.back().find(' ', 7));
         }
         EXPECT_EQ(events, expected) << car.free;
-        engine::Instance* self = w.rt.firstLive(car.free);
-        w.stepsUntil([&] { return !self->inRoom; });
+        // A free form that has left is destroyed with its release: look it up anew each step.
+        w.stepsUntil([&] {
+            const engine::Instance* self = w.rt.firstLive(car.free);
+            return !self || !self->inRoom;
+        });
         const long left = w.now();
         if (puff != c.puffs.end()) {
             EXPECT_EQ(w.count(std::to_string(tapped + 10) + " destroy " + puff->second), 1) << car.free;
