@@ -40,17 +40,27 @@ void driveOff(Runtime& rt, Instance& self, const CarRow& car, bool horn) {
     self.setMotion(direction(car.exit), kDriveSpeed);
 }
 
-// The level clear: the next level unlocked and written, then the level
-// select; after the last level, the closing room, with nothing written.
+// The level clear after its delay: the next level unlocked and written,
+// then the level select. The room change and the destruction wait for the
+// handler's end, so the file is whole before the level select reads it.
 void clearLevel(Runtime& rt, Instance& self, int level) {
+    shell::unlock(rt, level + 1);
+    shell::writeProgress(rt);
+    rt.gotoRoom(shell::kLevelsRoom);
+    rt.destroy(self);
+}
+
+// The clear at the moment the final car has left: it goes first, then the
+// progress is kept; after the last level, the closing room, with nothing written.
+void clearLevelAtOnce(Runtime& rt, Instance& self, int level) {
+    rt.destroy(self);
     if (level < shell::kLevels) {
+        rt.gotoRoom(shell::kLevelsRoom);
         shell::unlock(rt, level + 1);
         shell::writeProgress(rt);
-        rt.gotoRoom(shell::kLevelsRoom);
     } else {
         rt.gotoRoom(shell::kCongRoom);
     }
-    rt.destroy(self);
 }
 
 struct Forms {
@@ -233,7 +243,7 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
             };
             free.timer[kClearTimer] = [level](Runtime& r, Instance& self) { clearLevel(r, self, level); };
         } else {
-            free.leave = [level](Runtime& r, Instance& self) { clearLevel(r, self, level); };
+            free.leave = [level](Runtime& r, Instance& self) { clearLevelAtOnce(r, self, level); };
         }
         rt.defineObject(std::move(free));
     }
