@@ -287,9 +287,11 @@ void Runtime::phaseInput() {
     const int keys = keyQueue_;
     pointerQueue_.clear();
     keyQueue_ = 0;
+    // Instances made by one release's handler take no input until the next step.
+    const std::vector<Instance*> present = instances();
     for (const PointerRelease& p : pointers) {
         std::vector<Instance*> hit;
-        for (Instance* inst : instances())
+        for (Instance* inst : present)
             if (inst->live() && inst->object->pointer && inst->box().contains(p.x, p.y))
                 hit.push_back(inst);
         for (Instance* inst : hit) {
@@ -299,7 +301,7 @@ void Runtime::phaseInput() {
         if (aborted_) return;
     }
     for (int k = 0; k < keys; ++k) {
-        for (Instance* inst : instances()) {
+        for (Instance* inst : present) {
             if (aborted_) return;
             if (inst->live() && inst->object->key) run(inst->object->key, *inst);
         }

@@ -447,4 +447,24 @@ TEST(RuntimeInput, PointerGoesToEveryInstanceUnderIt) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"0", "5", "0", "5"}));
 }
 
+TEST(RuntimeInput, InstancesMadeByOneReleaseTakeNoInputUntilTheNextStep) {
+    Fixture f;
+    f.rt.defineObject({.name = "panel", .box = kBox, .pointer = f.note("panel tapped"), .key = f.note("panel key")});
+    f.rt.defineObject({.name = "opener", .box = kBox, .pointer = [&](Runtime& r, Instance&) {
+                           f.log.push_back("opened");
+                           r.create("panel", 0, 0);
+                       }});
+    f.room({{"opener", 0, 0}});
+    f.rt.start();
+    f.rt.queuePointerRelease(5, 5);
+    f.rt.queuePointerRelease(5, 5);
+    f.rt.queueKeyRelease();
+    f.rt.step();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"opened", "opened"}));
+    f.log.clear();
+    f.rt.queuePointerRelease(5, 5);
+    f.rt.step();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"opened", "panel tapped", "panel tapped"}));
+}
+
 }  // namespace
