@@ -47,12 +47,12 @@ extern const puzzle::LevelTable kLevel25;
 // extern const puzzle::LevelTable kLevel42;
 // extern const puzzle::LevelTable kLevel43;
 // extern const puzzle::LevelTable kLevel44;
-// extern const puzzle::LevelTable kLevel45;
-// extern const puzzle::LevelTable kLevel46;
-// extern const puzzle::LevelTable kLevel47;
-// extern const puzzle::LevelTable kLevel48;
-// extern const puzzle::LevelTable kLevel49;
-// extern const puzzle::LevelTable kLevel50;
+extern const puzzle::LevelTable kLevel45;
+extern const puzzle::LevelTable kLevel46;
+extern const puzzle::LevelTable kLevel47;
+extern const puzzle::LevelTable kLevel48;
+extern const puzzle::LevelTable kLevel49;
+extern const puzzle::LevelTable kLevel50;
 
 const std::vector<const puzzle::LevelTable*>& all() {
     static const std::vector<const puzzle::LevelTable*> tables{
@@ -100,12 +100,12 @@ const std::vector<const puzzle::LevelTable*>& all() {
         // &kLevel42,
         // &kLevel43,
         // &kLevel44,
-        // &kLevel45,
-        // &kLevel46,
-        // &kLevel47,
-        // &kLevel48,
-        // &kLevel49,
-        // &kLevel50,
+        &kLevel45,
+        &kLevel46,
+        &kLevel47,
+        &kLevel48,
+        &kLevel49,
+        &kLevel50,
     };
     return tables;
 }

@@ -1,0 +1,42 @@
+#include "levels/table_terms.h"
+
+namespace levels {
+
+// Pink, first, leaves left along an empty lane with OR parked right above
+// it, and y, second, leaves right along another with Gry right under it: OR
+// waits for pink to go from under it, Gry for y to go from over it. Neither
+// horizontal car's way holds a vertical car, so a wrong tap on y drives it
+// out of the lot untouched.
+extern const LevelTable kLevel45{
+    .level = 45,
+    .cars =
+        {
+            // colour, arrival form, steps, locked form, kind, free form, exit,
+            // horn free, horn locked, smoke, locked form leaving
+            {"pink", "L45_car_pink_moved", 37, "", none, "L45_car_pink", L, yes, no, "obj_smoke02", noLeave},
+            {"y", "L45_car_y_moved", 40, "obj_car_y_locked45_R", active, "L45_car_y", R, yes, yes, "", delayed},
+            {"OR", "L45_car_OR_moved", 9, "obj_OR_locked45_D", inert, "L45_car_OR", D, yes, no, "", noLeave},
+            {"Gry", "L45_car_Gry_moved", 7, "obj_Gry_locked45_T", inert, "L45_car_Gry", U, yes, no, "obj_smoke02",
+             noLeave},
+        },
+    .crashLists =
+        {
+            {{"obj_OR_locked45_D", "L45_car_OR", "obj_Gry_locked45_T", "L45_car_Gry"},
+             {"L45_car_pink", "obj_car_y_locked45_R", "L45_car_y"}},
+        },
+    .failScreenBeforeCrashSound = true,
+    .clearDelay = 0,
+    .layout =
+        {
+            ".............",
+            ".............",
+            "...........3.",
+            "...........1.",
+            ".............",
+            "..2..........",
+            "..4..........",
+            ".............",
+        },
+};
+
+}  // namespace levels
