@@ -1,0 +1,368 @@
+#include "support/level_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "levels/levels.h"
+#include "shell/progress.h"
+#include "shell/shell.h"
+
+namespace testing_support {
+
+namespace {
+
+const puzzle::LevelTable& registered(int n) {
+    const puzzle::LevelTable* t = levels::find(n);
+    if (!t) throw std::invalid_argument("no level " + std::to_string(n) + " is registered");
+    return *t;
+}
+
+bool isPuff(const std::string& word) { return word.starts_with("obj_smoke"); }
+
+std::vector<std::string> withoutPuffPlaces(std::vector<std::string> events) {
+    for (std::string& e : events)
+        if (e.starts_with("create obj_smoke")) e = e.substr(0, e.find(' ', 7));
+    return events;
+}
+
+const std::string kCrashSound = "sound out_crash";
+const std::string kFailScreen = "create obj_restart_L1 416 224";
+
+}  // namespace
+
+Level::Level(int n) : LevelWorld(registered(n)) {}
+
+void Level::step() {
+    rt.step();
+    if (afterEachStep) afterEachStep();
+}
+
+void Level::settle() {
+    while (rt.stepNumber() < arrivalsEnd()) step();
+}
+
+bool Level::stepsUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) step();
+    if (done()) return true;
+    ADD_FAILURE() << "still waiting after " << limit << " steps\n" << picture();
+    return false;
+}
+
+engine::Instance* Level::find(const std::string& name) const {
+    for (engine::Instance* i : rt.instances())
+        if (i->name() == name) return i;
+    return nullptr;
+}
+
+engine::Instance* Level::overlapping(const engine::Instance& car, const std::string& name) const {
+    for (engine::Instance* i : rt.instances())
+        if (i != &car && i->name() == name && i->box().overlaps(car.box())) return i;
+    return nullptr;
+}
+
+bool Level::anyFrozen() const {
+    for (const engine::Instance* i : rt.instances())
+        if (i->frozen) return true;
+    return false;
+}
+
+engine::Instance* Level::place(const std::string& name, int col, int row) {
+    return rt.create(name, col * 64 + 32, row * 64 + 32);
+}
+
+std::vector<std::string> Level::eventsAt(long step) const {
+    std::vector<std::string> out;
+    const std::string prefix = std::to_string(step) + " ";
+    for (const std::string& l : trace.lines)
+        if (l.starts_with(prefix)) out.push_back(l.substr(prefix.size()));
+    return out;
+}
+
+std::vector<std::string> Level::heardAt(long step) const { return withoutPuffPlaces(eventsAt(step)); }
+
+std::vector<std::string> Level::heardSince(std::size_t from) const {
+    return withoutPuffPlaces(eventsSince(from));
+}
+
+int Level::countSince(std::size_t from, const std::string& event) const {
+    const std::vector<std::string> e = eventsSince(from);
+    return static_cast<int>(std::count(e.begin(), e.end(), event));
+}
+
+long Level::stepOf(const std::string& event, std::size_t from) const {
+    for (std::size_t i = from; i < trace.lines.size(); ++i) {
+        const std::string& l = trace.lines[i];
+        if (l.substr(l.find(' ') + 1) == event) return std::stol(l);
+    }
+    return -1;
+}
+
+std::string played(const std::vector<std::string>& events) {
+    std::string out;
+    for (const std::string& e : events) {
+        std::string word = "[" + e + "]";
+        if (e == "sound car_horn") word = "horn";
+        if (e == "sound car") word = "car";
+        if (e.starts_with("create obj_smoke")) word = e.substr(7, e.find(' ', 7) - 7);
+        out += (out.empty() ? "" : " ") + word;
+    }
+    return out;
+}
+
+namespace {
+
+// One case played through: the world, the tapped car, and whether it has
+// stood over the case's `over` form in any step since its tap.
+class Run {
+public:
+    explicit Run(const Case& c) : c_(c), w_(c.level), cars_(w_.table.cars) {
+        w_.afterEachStep = [this] { noteOver(); };
+    }
+
+    void go() {
+        w_.settle();
+        if (!makeReady()) return;
+        if (c_.tapped == kEveryCar) {
+            everyCar();
+            return;
+        }
+        ASSERT_EQ(c_.heard.size(), 1u) << "a case of one tap says what that one tap plays";
+        car_ = w_.rt.firstLive(c_.tapped);
+        ASSERT_NE(car_, nullptr) << "no live " << c_.tapped << "\n" << w_.picture();
+        const int x = car_->x;
+        const int y = car_->y;
+        mark_ = w_.mark();
+        tap(c_.tapped, c_.heard[0]);
+        switch (c_.then) {
+            case Then::Ignores:
+                for (int i = 0; i < 200; ++i) w_.step();
+                EXPECT_EQ(w_.eventsSince(mark_), std::vector<std::string>{});
+                EXPECT_EQ(car_->speed, 0);
+                EXPECT_EQ(car_->x, x);
+                EXPECT_EQ(car_->y, y);
+                EXPECT_FALSE(w_.failed());
+                return;
+            case Then::Drives: drives(); break;
+            case Then::Crash:
+            case Then::SilentCrash: crash(); break;
+            case Then::Immediate: immediate(); break;
+            case Then::Delayed:
+            case Then::QuitRoom: delayed(); break;
+            case Then::Clears: clears(); break;
+        }
+        if (!c_.over.empty()) {
+            EXPECT_TRUE(drovenOver_) << "it drives over " << c_.over;
+        }
+    }
+
+private:
+    void noteOver() {
+        const auto now = w_.rt.instances();
+        if (!car_ || std::find(now.begin(), now.end(), car_) == now.end()) return;
+        const engine::Instance* other = c_.over.empty() ? nullptr : w_.rt.firstLive(c_.over);
+        if (other && car_->box().overlaps(other->box())) drovenOver_ = true;
+    }
+    bool standsFree(const std::string& free) const {
+        const engine::Instance* car = w_.rt.firstLive(free);
+        return car && car->speed == 0;
+    }
+
+    bool makeReady() {
+        const Before& b = c_.before;
+        for (int i = 0; i < b.sent; ++i) {
+            const std::string& free = cars_.at(i).free;
+            if (!w_.stepsUntil([&] { return standsFree(free); })) return false;
+            w_.tapAndStep(free);
+        }
+        if (b.sent > 0 && b.lead < 0) {
+            const std::string& last = cars_.at(b.sent - 1).free;
+            if (!w_.stepsUntil([&] { return w_.find(last) == nullptr; })) return false;
+        }
+        for (int i = 0; i < b.lead; ++i) w_.step();
+        for (const std::string& name : b.cleared) {
+            engine::Instance* gone = w_.rt.firstLive(name);
+            EXPECT_NE(gone, nullptr) << "no parked " << name << " to take away";
+            if (!gone) return false;
+            w_.rt.destroy(*gone);
+        }
+        if (!b.placed.name.empty()) w_.place(b.placed.name, b.placed.col, b.placed.row);
+        return true;
+    }
+
+    // Taps `form` and checks what the tap's step plays and leaves behind, up
+    // to a fail in that same step: what follows the tap is the case's `then`.
+    void tap(const std::string& form, const std::string& heard) {
+        w_.tap(form);
+        w_.step();
+        tapStep_ = w_.now();
+        std::vector<std::string> events = w_.heardAt(tapStep_);
+        const auto fail = std::find_if(events.begin(), events.end(),
+                                       [](const std::string& e) { return e == kCrashSound || e == kFailScreen; });
+        if (w_.failed()) events.erase(fail, events.end());
+        EXPECT_EQ(played(events), heard) << "tapping " << form;
+        puff_.clear();
+        std::istringstream words(heard);
+        for (std::string word; words >> word;)
+            if (isPuff(word)) puff_ = word;
+    }
+
+    const std::string& nextFree(const std::string& free) const {
+        for (std::size_t i = 0; i + 1 < cars_.size(); ++i)
+            if (cars_[i].free == free) return cars_[i + 1].free;
+        static const std::string none;
+        ADD_FAILURE() << free << " is no free form with a car after it";
+        return none;
+    }
+
+    // Says whether the car has gone, so that play can go on.
+    bool drives() {
+        const std::string tapped = car_->name();
+        const std::string& next = nextFree(tapped);
+        if (!w_.stepsUntil([&] { return w_.find(tapped) == nullptr || w_.failed(); })) return false;
+        car_ = nullptr;  // gone with its release
+        EXPECT_FALSE(w_.failed()) << w_.picture();
+        EXPECT_EQ(w_.countSince(mark_, kCrashSound), 0);
+        EXPECT_NE(w_.rt.firstLive(next), nullptr) << "the next car, " << next << ", is released";
+        return !w_.failed();
+    }
+
+    void crash() {
+        ASSERT_TRUE(w_.stepsUntil([&] { return w_.failed(); }));
+        const std::string s = std::to_string(w_.now());
+        EXPECT_TRUE(car_->inRoom) << w_.picture();
+        EXPECT_EQ(w_.count(s + " " + kFailScreen), 1);
+        if (c_.then == Then::Crash) {
+            EXPECT_EQ(w_.countSince(mark_, kCrashSound), 1);
+            EXPECT_EQ(w_.count(s + " " + kCrashSound), 1);
+        } else {
+            EXPECT_EQ(w_.countSince(mark_, kCrashSound), 0);
+        }
+        const engine::Instance* other = w_.overlapping(*car_, c_.meets);
+        ASSERT_NE(other, nullptr) << "not caught on " << c_.meets << "\n" << w_.picture();
+        EXPECT_TRUE(car_->frozen && other->frozen) << "both stay where they met";
+    }
+
+    // Steps until the car has wholly left the room, which it must do before any fail.
+    bool leaves() {
+        if (!w_.stepsUntil([&] { return !car_->inRoom || w_.failed(); }, 1000)) return false;
+        EXPECT_FALSE(car_->inRoom) << "crashed on the way\n" << w_.picture();
+        if (car_->inRoom) return false;
+        left_ = w_.now();
+        EXPECT_EQ(w_.count(std::to_string(left_) + " " + kCrashSound), 1);
+        return true;
+    }
+
+    void immediate() {
+        const std::size_t afterTap = w_.mark();
+        if (!leaves()) return;
+        EXPECT_TRUE(w_.failed());
+        EXPECT_EQ(w_.eventsSince(afterTap), (std::vector<std::string>{kCrashSound, kFailScreen, "stop car",
+                                                                      "create obj_menu 416 288"}));
+        EXPECT_EQ(w_.countSince(mark_, kCrashSound), 1);
+    }
+
+    void delayed() {
+        if (!leaves()) return;
+        EXPECT_FALSE(w_.failed());
+        for (int i = 0; i < 19 && !w_.failed(); ++i) {
+            const std::size_t m = w_.mark();
+            const bool during = i == 4 && !c_.during.form.empty();
+            if (during) w_.tap(c_.during.form);
+            w_.step();
+            EXPECT_FALSE(w_.anyFrozen()) << "nothing is frozen while the fail is pending";
+            if (during) {
+                EXPECT_EQ(played(w_.heardSince(m)), c_.during.heard);
+                const engine::Instance* other = w_.rt.firstLive(c_.during.form);
+                ASSERT_NE(other, nullptr) << c_.during.form;
+                EXPECT_EQ(other->speed, 7) << c_.during.form << " answers the tap";
+            }
+        }
+        EXPECT_FALSE(w_.failed());
+        EXPECT_EQ(w_.rt.room().name, shell::playRoomName(c_.level));
+        const bool quits = c_.then == Then::QuitRoom;
+        if (quits) car_ = nullptr;  // the room goes with it
+        w_.step();
+        EXPECT_EQ(w_.now(), left_ + 20);
+        EXPECT_EQ(w_.countSince(mark_, kCrashSound), 1);  // then comes nothing to hear
+        if (quits) {
+            EXPECT_EQ(w_.rt.room().name, shell::kQuitRoom13);
+            EXPECT_EQ(w_.countSince(mark_, kFailScreen), 0);
+            w_.tapAndStep("obj_menu");  // its way back
+            EXPECT_EQ(w_.rt.room().name, shell::kLevelsRoom);
+            EXPECT_EQ(w_.countSince(mark_, "write leveldata.txt"), 0);
+        } else {
+            EXPECT_TRUE(w_.failed());
+            EXPECT_EQ(w_.count(std::to_string(left_ + 20) + " " + kFailScreen), 1);
+        }
+    }
+
+    void clears() {
+        w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";  // so that the clear has it to unlock
+        if (!puff_.empty()) {  // the puff goes while the car drives on
+            ASSERT_TRUE(w_.stepsUntil([&] { return w_.liveCount(puff_) == 0; }));
+            EXPECT_EQ(w_.now(), tapStep_ + 10);
+            EXPECT_EQ(w_.count(std::to_string(tapStep_ + 10) + " destroy " + puff_), 1);
+            EXPECT_TRUE(car_->inRoom);
+        }
+        ASSERT_TRUE(w_.stepsUntil([&] { return !car_->inRoom; }));
+        const long left = w_.now();
+        EXPECT_GT(left, tapStep_ + 10);
+        car_ = nullptr;  // the room goes with it
+        ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != shell::playRoomName(c_.level); }));
+        EXPECT_EQ(w_.rt.room().name, shell::kLevelsRoom);
+        EXPECT_EQ(w_.now(), left + 20);
+        EXPECT_TRUE(shell::isUnlocked(w_.rt, c_.level + 1));
+        EXPECT_EQ(w_.count(std::to_string(left + 20) + " write leveldata.txt"), 1);
+    }
+
+    void everyCar() {
+        ASSERT_EQ(c_.before.sent, 0) << "a play of the whole chain sends every car itself";
+        ASSERT_EQ(c_.heard.size(), cars_.size()) << "a play of the whole chain says what every tap plays";
+        EXPECT_EQ(w_.count(std::to_string(w_.roomStart) + " sound start"), 1);
+        for (std::size_t i = 0; i < cars_.size(); ++i) {
+            const std::string& free = cars_[i].free;
+            SCOPED_TRACE(free);
+            ASSERT_TRUE(w_.stepsUntil([&] { return standsFree(free); }));
+            car_ = w_.rt.firstLive(free);
+            mark_ = w_.mark();
+            tap(free, c_.heard[i]);
+            if (i + 1 < cars_.size()) {
+                if (!drives()) return;
+                if (!puff_.empty()) {  // its puff went 10 steps after the tap
+                    EXPECT_EQ(w_.count(std::to_string(tapStep_ + 10) + " destroy " + puff_), 1);
+                }
+            } else if (c_.then == Then::Clears) {
+                clears();
+            } else {
+                ADD_FAILURE() << "a play of the whole chain ends in the clear";
+            }
+        }
+    }
+
+    const Case& c_;
+    Level w_;
+    const std::vector<puzzle::CarRow>& cars_;
+    engine::Instance* car_ = nullptr;
+    bool drovenOver_ = false;
+    std::size_t mark_ = 0;
+    long tapStep_ = 0;
+    long left_ = 0;
+    std::string puff_;
+};
+
+}  // namespace
+
+void play(const Case& c) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.what +
+                 (c.tapped == kEveryCar ? std::string() : " (tapping " + c.tapped + ")"));
+    Run(c).go();
+}
+
+void play(const std::vector<Case>& cases) {
+    for (const Case& c : cases) play(c);
+}
+
+}  // namespace testing_support
