@@ -1,216 +1,98 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <iterator>
-#include <map>
-#include <set>
-#include <sstream>
+#include <algorithm>
+#include <vector>
 
-#include "levels/levels.h"
-#include "shell/progress.h"
-#include "support/level_play.h"
+#include "support/level_cases.h"
 
 namespace {
 
-using testing_support::LevelWorld;
-
-struct Level : LevelWorld {
-    explicit Level(int n) : LevelWorld(*levels::find(n)) {}
-    void settle() {
-        while (rt.stepNumber() < arrivalsEnd()) rt.step();
-    }
-    void stepsUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) rt.step();
-        ASSERT_TRUE(done()) << picture();
-    }
-    std::size_t mark() const { return trace.lines.size(); }
-    long now() const { return static_cast<long>(rt.stepNumber()); }
-    // Frozen instances too: after a fail everything stands frozen.
-    engine::Instance* any(const std::string& name) const {
-        for (engine::Instance* i : rt.instances())
-            if (i->name() == name) return i;
-        return nullptr;
-    }
-    std::vector<std::string> eventsAt(long step) const {
-        std::vector<std::string> out;
-        const std::string prefix = std::to_string(step) + " ";
-        for (const std::string& l : trace.lines)
-            if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
-        return out;
-    }
-};
-
-// How a locked car sent off out of turn ends.
-enum class End { Nothing, Crash, Delayed, Immediate };
-
-struct OutOfTurn {
-    int level;
-    const char* form;
-    std::vector<std::string> cleared;  // parked forms taken off the lot first
-    End end;
-    bool horn = false;
-    const char* partner = "";  // the parked form it crashes with
-};
-
-// Taps `c.form` after every arrival has ended and checks how it drives off and ends.
-void checkOutOfTurn(const OutOfTurn& c) {
-    const std::string what = "level " + std::to_string(c.level) + " " + c.form;
-    SCOPED_TRACE(what);
-    Level w(c.level);
-    w.settle();
-    for (const std::string& name : c.cleared) {
-        engine::Instance* gone = w.rt.firstLive(name);
-        ASSERT_NE(gone, nullptr) << name;
-        w.rt.destroy(*gone);
-    }
-    w.tapAndStep(c.form);
-    const long tapped = w.now();
-    engine::Instance* car = w.any(c.form);
-    ASSERT_NE(car, nullptr);
-    if (c.end == End::Nothing) {
-        EXPECT_EQ(w.eventsAt(tapped), std::vector<std::string>{});
-        const int x = car->x, y = car->y;
-        for (int i = 0; i < 200; ++i) w.rt.step();
-        EXPECT_EQ(car->speed, 0);
-        EXPECT_EQ(car->x, x);
-        EXPECT_EQ(car->y, y);
-        EXPECT_FALSE(w.failed());
-        return;
-    }
-    const std::vector<std::string> sounds =
-        c.horn ? std::vector<std::string>{"sound car_horn", "sound car"} : std::vector<std::string>{"sound car"};
-    EXPECT_EQ(w.eventsAt(tapped), sounds);
-    const std::size_t m = w.mark();
-    w.stepsUntil([&] { return w.failed() || !car->inRoom; });
-    const long end = w.now();
-    const int crashSounds = w.count(std::to_string(end) + " sound out_crash");
-    switch (c.end) {
-        case End::Crash: {
-            ASSERT_TRUE(w.failed()) << w.picture();
-            EXPECT_TRUE(car->inRoom);
-            const engine::Instance* partner = w.any(c.partner);
-            ASSERT_NE(partner, nullptr) << c.partner;
-            EXPECT_TRUE(car->frozen && partner->frozen);
-            EXPECT_TRUE(car->box().overlaps(partner->box())) << w.picture();
-            EXPECT_EQ(crashSounds, 1);
-            break;
-        }
-        case End::Immediate:
-            EXPECT_EQ(w.eventsSince(m), (std::vector<std::string>{"sound out_crash", "create obj_restart_L1 416 224",
-                                                                  "stop car", "create obj_menu 416 288"}));
-            break;
-        case End::Delayed:
-            EXPECT_FALSE(w.failed());
-            EXPECT_EQ(crashSounds, 1);
-            w.stepsUntil([&] { return w.failed(); });
-            EXPECT_EQ(w.now(), end + 20);
-            EXPECT_EQ(w.count(std::to_string(end + 20) + " sound out_crash"), 0);
-            break;
-        case End::Nothing: break;
-    }
-}
+using testing_support::Case;
+using testing_support::kEveryCar;
+using testing_support::Level;
+using testing_support::Then;
 
 // Every locked form sent off out of turn: its sounds, and the parked car it
 // crashes into (its blocker) or, with that car taken away, its leave-room
 // outcome. Inert locked forms take no tap at all.
 TEST(Levels14To16, LockedCarsSentOffOutOfTurn) {
-    const std::vector<OutOfTurn> cases{
+    // clang-format off
+    const std::vector<Case> cases{
         // Level 14: the horizontal cars hold the list; G, OB and B are named by it.
-        {14, "obj_OR_locked14_L", {}, End::Crash, false, "L14_car_G"},
-        {14, "obj_OR_locked14_L", {"L14_car_G"}, End::Delayed},
-        {14, "obj_W_locked14_R", {}, End::Crash, false, "obj_OB_locked14_D"},
-        {14, "obj_W_locked14_R", {"obj_OB_locked14_D"}, End::Delayed},
-        {14, "obj_Pin_locked14_L", {}, End::Crash, true, "obj_B_locked14_D"},
-        {14, "obj_Pin_locked14_L", {"obj_B_locked14_D"}, End::Immediate, true},
-        {14, "obj_car_y_locked14_R", {}, End::Crash, true, "obj_OB_locked14_D"},
+        {"OR out of turn into G", 14, {}, "obj_OR_locked14_L", {"car"}, Then::Crash, "L14_car_G"},
+        {"OR out of turn with G taken away", 14, {.cleared = {"L14_car_G"}}, "obj_OR_locked14_L", {"car"},
+         Then::Delayed},
+        {"W out of turn into OB", 14, {}, "obj_W_locked14_R", {"car"}, Then::Crash, "obj_OB_locked14_D"},
+        {"W out of turn with OB taken away", 14, {.cleared = {"obj_OB_locked14_D"}}, "obj_W_locked14_R", {"car"},
+         Then::Delayed},
+        {"pink out of turn into B", 14, {}, "obj_Pin_locked14_L", {"horn car"}, Then::Crash, "obj_B_locked14_D"},
+        {"pink out of turn with B taken away", 14, {.cleared = {"obj_B_locked14_D"}}, "obj_Pin_locked14_L",
+         {"horn car"}, Then::Immediate},
+        {"y out of turn into OB", 14, {}, "obj_car_y_locked14_R", {"horn car"}, Then::Crash, "obj_OB_locked14_D"},
         // ... passing over W's locked form, which it does not list.
-        {14, "obj_car_y_locked14_R", {"obj_OB_locked14_D"}, End::Immediate, true},
-        {14, "obj_OB_locked14_D", {}, End::Nothing},
-        {14, "obj_B_locked14_D", {}, End::Nothing},
-        // Level 15: the vertical cars hold the list, the first car from the moment it parks.
-        {15, "obj_B_locked15_L", {}, End::Crash, false, "L15_car_red"},
-        {15, "obj_B_locked15_L", {"L15_car_red"}, End::Delayed},
-        {15, "obj_Pin_locked15_R", {}, End::Crash, true, "obj_car_y_locked15_T"},
-        {15, "obj_Pin_locked15_R", {"obj_car_y_locked15_T"}, End::Delayed, true},
-        // y drives up over red, which neither lists.
-        {15, "obj_car_y_locked15_T", {}, End::Delayed},
-        {15, "obj_OB_locked15_D", {}, End::Crash, false, "obj_B_locked15_L"},
-        {15, "obj_OB_locked15_D", {"obj_B_locked15_L"}, End::Delayed},
-        {15, "obj_G_locked15_D", {}, End::Crash, false, "obj_OR_locked15_L"},
-        {15, "obj_G_locked15_D", {"obj_OR_locked15_L"}, End::Immediate},
-        {15, "obj_W_locked15_R", {}, End::Nothing},
-        {15, "obj_OR_locked15_L", {}, End::Nothing},
-        // Level 16: the horizontal cars hold the list; the vertical cars hold none.
-        {16, "obj_OB_locked16_R", {}, End::Crash, false, "obj_OR_locked16_D"},
-        {16, "obj_OB_locked16_R", {"obj_OR_locked16_D"}, End::Delayed},
-        {16, "obj_W_locked16_L", {}, End::Crash, true, "L16_car_G"},
-        {16, "obj_W_locked16_L", {"L16_car_G"}, End::Delayed, true},
-        {16, "obj_Pin_locked16_L", {}, End::Crash, false, "obj_B_locked16_T"},
-        {16, "obj_Pin_locked16_L", {"obj_B_locked16_T"}, End::Delayed},
-        {16, "obj_red_locked16_L", {}, End::Crash, false, "obj_car_y_locked16_D"},
-        {16, "obj_red_locked16_L", {"obj_car_y_locked16_D"}, End::Immediate},
-        {16, "obj_OR_locked16_D", {}, End::Nothing},
-        {16, "obj_B_locked16_T", {}, End::Nothing},
-        {16, "obj_car_y_locked16_D", {}, End::Nothing},
-    };
-    for (const OutOfTurn& c : cases) checkOutOfTurn(c);
-}
+        {"y out of turn with OB taken away", 14, {.cleared = {"obj_OB_locked14_D"}}, "obj_car_y_locked14_R",
+         {"horn car"}, Then::Immediate, "", "obj_W_locked14_R"},
+        {"OB's locked form is inert", 14, {}, "obj_OB_locked14_D", {""}, Then::Ignores},
+        {"B's locked form is inert", 14, {}, "obj_B_locked14_D", {""}, Then::Ignores},
 
-struct FreeForms {
-    int level;
-    std::string horns;                         // colour codes whose free form honks first
-    std::map<std::string, std::string> puffs;  // colour code: puff object
-};
+        // Level 15: the vertical cars hold the list, the first car from the moment it parks.
+        {"B out of turn into red", 15, {}, "obj_B_locked15_L", {"car"}, Then::Crash, "L15_car_red"},
+        {"B out of turn with red taken away", 15, {.cleared = {"L15_car_red"}}, "obj_B_locked15_L", {"car"},
+         Then::Delayed},
+        {"pink out of turn into y", 15, {}, "obj_Pin_locked15_R", {"horn car"}, Then::Crash, "obj_car_y_locked15_T"},
+        {"pink out of turn with y taken away", 15, {.cleared = {"obj_car_y_locked15_T"}}, "obj_Pin_locked15_R",
+         {"horn car"}, Then::Delayed},
+        // y drives up over red, which neither lists.
+        {"y out of turn meets nobody", 15, {}, "obj_car_y_locked15_T", {"car"}, Then::Delayed, "", "L15_car_red"},
+        {"OB out of turn into B", 15, {}, "obj_OB_locked15_D", {"car"}, Then::Crash, "obj_B_locked15_L"},
+        {"OB out of turn with B taken away", 15, {.cleared = {"obj_B_locked15_L"}}, "obj_OB_locked15_D", {"car"},
+         Then::Delayed},
+        {"G out of turn into OR", 15, {}, "obj_G_locked15_D", {"car"}, Then::Crash, "obj_OR_locked15_L"},
+        {"G out of turn with OR taken away", 15, {.cleared = {"obj_OR_locked15_L"}}, "obj_G_locked15_D", {"car"},
+         Then::Immediate},
+        {"W's locked form is inert", 15, {}, "obj_W_locked15_R", {""}, Then::Ignores},
+        {"OR's locked form is inert", 15, {}, "obj_OR_locked15_L", {""}, Then::Ignores},
+
+        // Level 16: the horizontal cars hold the list; the vertical cars hold none.
+        {"OB out of turn into OR", 16, {}, "obj_OB_locked16_R", {"car"}, Then::Crash, "obj_OR_locked16_D"},
+        {"OB out of turn with OR taken away", 16, {.cleared = {"obj_OR_locked16_D"}}, "obj_OB_locked16_R", {"car"},
+         Then::Delayed},
+        {"W out of turn into G", 16, {}, "obj_W_locked16_L", {"horn car"}, Then::Crash, "L16_car_G"},
+        {"W out of turn with G taken away", 16, {.cleared = {"L16_car_G"}}, "obj_W_locked16_L", {"horn car"},
+         Then::Delayed},
+        {"pink out of turn into B", 16, {}, "obj_Pin_locked16_L", {"car"}, Then::Crash, "obj_B_locked16_T"},
+        {"pink out of turn with B taken away", 16, {.cleared = {"obj_B_locked16_T"}}, "obj_Pin_locked16_L", {"car"},
+         Then::Delayed},
+        {"red out of turn into y", 16, {}, "obj_red_locked16_L", {"car"}, Then::Crash, "obj_car_y_locked16_D"},
+        {"red out of turn with y taken away", 16, {.cleared = {"obj_car_y_locked16_D"}}, "obj_red_locked16_L", {"car"},
+         Then::Immediate},
+        {"OR's locked form is inert", 16, {}, "obj_OR_locked16_D", {""}, Then::Ignores},
+        {"B's locked form is inert", 16, {}, "obj_B_locked16_T", {""}, Then::Ignores},
+        {"y's locked form is inert", 16, {}, "obj_car_y_locked16_D", {""}, Then::Ignores},
+    };
+    // clang-format on
+    testing_support::play(cases);
+}
 
 // Plays the level in chain order, each car tapped as soon as it is free, and
 // checks each free form's drive off, its puff going 10 steps later, and the
 // clear 20 steps after the final car has left.
-void checkFreeForms(const FreeForms& c) {
-    SCOPED_TRACE("level " + std::to_string(c.level));
-    Level w(c.level);
-    std::istringstream hornList(c.horns);
-    std::set<std::string> horns{std::istream_iterator<std::string>(hornList), {}};
-    for (const puzzle::CarRow& car : w.table.cars) {
-        w.stepsUntil([&] { return w.rt.firstLive(car.free) != nullptr; });
-        w.tapAndStep(car.free);
-        const long tapped = w.now();
-        std::vector<std::string> expected;
-        if (horns.count(car.colour)) expected.push_back("sound car_horn");
-        expected.push_back("sound car");
-        const auto puff = c.puffs.find(car.colour);
-        std::vector<std::string> events = w.eventsAt(tapped);
-        if (puff != c.puffs.end()) {
-            expected.push_back("create " + puff->second);
-            if (!events.empty()) events.back() = events.back().substr(0, events.back().find(' ', 7));
-        }
-        EXPECT_EQ(events, expected) << car.free;
-        // A free form that has left is destroyed with its release: look it up anew each step.
-        w.stepsUntil([&] {
-            const engine::Instance* self = w.rt.firstLive(car.free);
-            return !self || !self->inRoom;
-        });
-        const long left = w.now();
-        if (puff != c.puffs.end()) {
-            EXPECT_EQ(w.count(std::to_string(tapped + 10) + " destroy " + puff->second), 1) << car.free;
-        }
-        if (&car == &w.table.cars.back()) {
-            w.stepsUntil([&] { return w.rt.room().name == "LEVELS_ROOM"; });
-            EXPECT_EQ(w.now(), left + 20);
-            EXPECT_EQ(w.count(std::to_string(left + 20) + " write leveldata.txt"), 1);
-            EXPECT_TRUE(shell::isUnlocked(w.rt, c.level + 1));
-        }
-    }
-    EXPECT_EQ(w.count(std::to_string(w.roomStart) + " sound start"), 1);
-}
-
 TEST(Levels14To16, FreeFormsInChainOrder) {
-    const std::vector<FreeForms> cases{
-        {14, "OB pink y", {{"OR", "obj_smoke02"}, {"pink", "obj_smoke02"}, {"W", "obj_smoke"}}},
-        {15, "red pink W OR", {{"pink", "obj_smoke"}, {"W", "obj_smoke"}, {"OR", "obj_smoke02"}}},
+    // clang-format off
+    const std::vector<Case> cases{
+        {"in chain order: G OR OB W B pink y", 14, {}, kEveryCar,
+         {"car", "car obj_smoke02", "horn car", "car obj_smoke", "car", "horn car obj_smoke02", "horn car"},
+         Then::Clears},
+        {"in chain order: red y pink B W OB OR G", 15, {}, kEveryCar,
+         {"horn car", "car", "horn car obj_smoke", "car", "horn car obj_smoke", "car", "horn car obj_smoke02", "car"},
+         Then::Clears},
         // The final car's puff and its clear run on separate timers.
-        {16, "G W B y", {{"OB", "obj_smoke"}, {"W", "obj_smoke02"}, {"red", "obj_smoke02"}}},
+        {"in chain order: G OR OB W B pink y red", 16, {}, kEveryCar,
+         {"horn car", "car", "car obj_smoke", "horn car obj_smoke02", "horn car", "car", "horn car", "car obj_smoke02"},
+         Then::Clears},
     };
-    for (const FreeForms& c : cases) checkFreeForms(c);
+    // clang-format on
+    testing_support::play(cases);
 }
 
 TEST(Levels14To16, Level15sFirstTwoCarsParkInTheSameStep) {
