@@ -3,31 +3,12 @@
 #include "levels/levels.h"
 #include "levels/table_terms.h"
 #include "shell/progress.h"
-#include "support/level_play.h"
+#include "support/level_cases.h"
 
 namespace {
 
+using testing_support::Level;
 using testing_support::LevelWorld;
-
-struct Level : LevelWorld {
-    explicit Level(int n) : LevelWorld(*levels::find(n)) {}
-    void settle() {
-        while (rt.stepNumber() < arrivalsEnd()) rt.step();
-    }
-    void stepsUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) rt.step();
-        ASSERT_TRUE(done()) << picture();
-    }
-    // The step of the first trace line that reads `event` after index `from`.
-    long stepOf(const std::string& event, std::size_t from = 0) const {
-        for (std::size_t i = from; i < trace.lines.size(); ++i) {
-            const auto& l = trace.lines[i];
-            if (l.substr(l.find(' ') + 1) == event) return std::stol(l);
-        }
-        return -1;
-    }
-    std::size_t mark() const { return trace.lines.size(); }
-};
 
 TEST(CarForms, ArrivingCarsIgnoreTapsAndOnlyTheFirstParksFree) {
     Level w(3);
@@ -235,12 +216,8 @@ TEST(Failing, AStandingHolderCatchesACarWithoutAList) {
         w.settle();
         w.tapAndStep(locked);
         w.stepsUntil([&] { return w.failed(); });
-        const engine::Instance* car = nullptr;
-        const engine::Instance* holder = nullptr;
-        for (const engine::Instance* i : w.rt.instances()) {
-            if (i->name() == locked) car = i;
-            if (i->name() == "L4_car_y") holder = i;
-        }
+        const engine::Instance* car = w.find(locked);
+        const engine::Instance* holder = w.find("L4_car_y");
         ASSERT_TRUE(car && holder);
         EXPECT_TRUE(car->frozen && holder->frozen);  // both stay where they met
         EXPECT_TRUE(car->box().overlaps(holder->box()));
@@ -271,9 +248,7 @@ TEST(Level6, OnceYIsReleasedNothingCrashesWithIt) {
     // Red out of turn drives down through y's free form and fails only by leaving.
     w.tapAndStep("obj_red_locked06_D");
     w.stepsUntil([&] { return w.failed(); });
-    const engine::Instance* red = nullptr;
-    for (const engine::Instance* i : w.rt.instances())
-        if (i->name() == "obj_red_locked06_D") red = i;
+    const engine::Instance* red = w.find("obj_red_locked06_D");
     ASSERT_NE(red, nullptr);
     EXPECT_FALSE(red->inRoom);
 }
