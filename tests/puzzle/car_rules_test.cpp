@@ -107,14 +107,20 @@ TEST(LevelClear, TwentyStepsAfterTheFinalCarHasLeft) {
     EXPECT_EQ(w.count(std::to_string(left + 20) + " write leveldata.txt"), 1);
 }
 
-TEST(LevelClear, OnANewFileUnlocksLevelTwoOnly) {
-    testing_support::GameWorld w;
+// From a new progress file, through the level select into level 1, both cars
+// sent off in turn: the final car is driving out when this returns.
+void driveBothLevel1Cars(testing_support::GameWorld& w) {
     w.toLevelSelect();
     w.enterLevel(1);
     for (int i = 0; i < 40; ++i) w.rt.step();
     w.tapAndStep("obj_car_red");
     while (!w.rt.firstLive("obj_car_yellow")) w.rt.step();
     w.tapAndStep("obj_car_yellow");
+}
+
+TEST(LevelClear, OnANewFileUnlocksLevelTwoOnly) {
+    testing_support::GameWorld w;
+    driveBothLevel1Cars(w);
     ASSERT_TRUE(w.stepUntilRoom("LEVELS_ROOM"));
     EXPECT_EQ(w.file(), testing_support::progressFile({{2, "1"}}));
     EXPECT_EQ(w.rt.firstLive("obj_level_02")->frame, 0);
@@ -128,12 +134,7 @@ TEST(LevelClear, PauseHoldsTheClearAndMenuCancelsIt) {
     };
     for (const Case c : {Case{"pause 5 steps in, resume", false}, Case{"menu during the clear delay", true}}) {
         testing_support::GameWorld w;
-        w.toLevelSelect();
-        w.enterLevel(1);
-        for (int i = 0; i < 40; ++i) w.rt.step();
-        w.tapAndStep("obj_car_red");
-        while (!w.rt.firstLive("obj_car_yellow")) w.rt.step();
-        w.tapAndStep("obj_car_yellow");
+        driveBothLevel1Cars(w);
         engine::Instance* yellow = w.rt.firstLive("obj_car_yellow");
         while (yellow->inRoom) w.rt.step();
         for (int i = 0; i < 4; ++i) w.rt.step();
