@@ -41,12 +41,12 @@ extern const puzzle::LevelTable kLevel25;
 // extern const puzzle::LevelTable kLevel36;
 // extern const puzzle::LevelTable kLevel37;
 // extern const puzzle::LevelTable kLevel38;
-// extern const puzzle::LevelTable kLevel39;
-// extern const puzzle::LevelTable kLevel40;
-// extern const puzzle::LevelTable kLevel41;
-// extern const puzzle::LevelTable kLevel42;
-// extern const puzzle::LevelTable kLevel43;
-// extern const puzzle::LevelTable kLevel44;
+extern const puzzle::LevelTable kLevel39;
+extern const puzzle::LevelTable kLevel40;
+extern const puzzle::LevelTable kLevel41;
+extern const puzzle::LevelTable kLevel42;
+extern const puzzle::LevelTable kLevel43;
+extern const puzzle::LevelTable kLevel44;
 extern const puzzle::LevelTable kLevel45;
 extern const puzzle::LevelTable kLevel46;
 extern const puzzle::LevelTable kLevel47;
@@ -94,12 +94,12 @@ const std::vector<const puzzle::LevelTable*>& all() {
         // &kLevel36,
         // &kLevel37,
         // &kLevel38,
-        // &kLevel39,
-        // &kLevel40,
-        // &kLevel41,
-        // &kLevel42,
-        // &kLevel43,
-        // &kLevel44,
+        &kLevel39,
+        &kLevel40,
+        &kLevel41,
+        &kLevel42,
+        &kLevel43,
+        &kLevel44,
         &kLevel45,
         &kLevel46,
         &kLevel47,

@@ -1,0 +1,47 @@
+#include "levels/table_terms.h"
+
+namespace levels {
+
+// Gry and W stand one behind the other in one column, Gry in front, both
+// to leave down: Gry holds the lower lane, where y with red behind it wait
+// to leave right, and W the upper one, where DP with pink behind it wait to
+// leave left. Neither vertical car's way holds a horizontal car, so a wrong
+// tap on W drives it over the parked Gry (they list nothing of each other)
+// and out of the lot untouched.
+extern const LevelTable kLevel41{
+    .level = 41,
+    .cars =
+        {
+            // colour, arrival form, steps, locked form, kind, free form, exit,
+            // horn free, horn locked, smoke, locked form leaving
+            {"Gry", "L41_car_Gry_moved", 9, "", none, "L41_car_Gry", D, yes, no, "", noLeave},
+            {"W", "L41_car_W_moved", 9, "obj_W_locked41_D", active, "L41_car_W", D, no, no, "", delayed},
+            {"y", "L41_car_y_moved", 40, "obj_car_y_locked41_R", inert, "L41_car_y", R, yes, no, "", noLeave},
+            {"DP", "L41_car_DP_moved", 37, "obj_Dpink_locked41_L", inert, "L41_car_DP", L, yes, no, "obj_smoke02",
+             noLeave},
+            {"red", "L41_car_red_moved", 40, "obj_red_locked41_R", inert, "L41_car_red", R, no, no, "", noLeave},
+            {"pink", "L41_car_pink_moved", 37, "obj_Pin_locked41_L", inert, "L41_car_pink", L, yes, no,
+             "obj_smoke02", noLeave},
+        },
+    .crashLists =
+        {
+            {{"obj_car_y_locked41_R", "L41_car_y", "obj_Dpink_locked41_L", "L41_car_DP", "obj_red_locked41_R",
+              "L41_car_red", "obj_Pin_locked41_L", "L41_car_pink"},
+             {"L41_car_Gry", "obj_W_locked41_D", "L41_car_W"}},
+        },
+    .failScreenBeforeCrashSound = true,
+    .clearDelay = 0,
+    .layout =
+        {
+            ".............",
+            ".............",
+            ".............",
+            "......2....46",
+            ".53...1......",
+            ".............",
+            ".............",
+            ".............",
+        },
+};
+
+}  // namespace levels
