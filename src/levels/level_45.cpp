@@ -13,11 +13,14 @@ extern const LevelTable kLevel45{
         {
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
-            {"pink", "L45_car_pink_moved", 37, "", none, "L45_car_pink", L, yes, no, "obj_smoke02", noLeave},
-            {"y", "L45_car_y_moved", 40, "obj_car_y_locked45_R", active, "L45_car_y", R, yes, yes, "", delayed},
-            {"OR", "L45_car_OR_moved", 9, "obj_OR_locked45_D", inert, "L45_car_OR", D, yes, no, "", noLeave},
-            {"Gry", "L45_car_Gry_moved", 7, "obj_Gry_locked45_T", inert, "L45_car_Gry", U, yes, no, "obj_smoke02",
+            {"pink", "L45_car_pink_moved", 37, "", none, "L45_car_pink", L, yes, no, "obj_smoke02",
              noLeave},
+            {"y", "L45_car_y_moved", 40, "obj_car_y_locked45_R", active, "L45_car_y", R, yes, yes,
+             "", delayed},
+            {"OR", "L45_car_OR_moved", 9, "obj_OR_locked45_D", inert, "L45_car_OR", D, yes, no, "",
+             noLeave},
+            {"Gry", "L45_car_Gry_moved", 7, "obj_Gry_locked45_T", inert, "L45_car_Gry", U, yes, no,
+             "obj_smoke02", noLeave},
         },
     .crashLists =
         {

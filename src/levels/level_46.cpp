@@ -14,16 +14,17 @@ extern const LevelTable kLevel46{
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
             {"red", "L46_car_red_moved", 9, "", none, "L46_car_red", D, no, no, "", noLeave},
-            {"pink", "L46_car_pink_moved", 37, "obj_Pin_locked46_L", inert, "L46_car_pink", L, yes, no,
+            {"pink", "L46_car_pink_moved", 37, "obj_Pin_locked46_L", inert, "L46_car_pink", L, yes,
+             no, "obj_smoke02", noLeave},
+            {"OB", "L46_car_OB_moved", 37, "obj_OB_locked46_L", inert, "L46_car_OB", L, yes, no,
              "obj_smoke02", noLeave},
-            {"OB", "L46_car_OB_moved", 37, "obj_OB_locked46_L", inert, "L46_car_OB", L, yes, no, "obj_smoke02",
+            {"B", "L46_car_B_moved", 40, "obj_B_locked46_R", inert, "L46_car_B", R, yes, no, "",
              noLeave},
-            {"B", "L46_car_B_moved", 40, "obj_B_locked46_R", inert, "L46_car_B", R, yes, no, "", noLeave},
         },
     .crashLists =
         {
-            {{"obj_Pin_locked46_L", "L46_car_pink", "obj_OB_locked46_L", "L46_car_OB", "obj_B_locked46_R",
-              "L46_car_B"},
+            {{"obj_Pin_locked46_L", "L46_car_pink", "obj_OB_locked46_L", "L46_car_OB",
+              "obj_B_locked46_R", "L46_car_B"},
              {"L46_car_red"}},
         },
     .failScreenBeforeCrashSound = true,

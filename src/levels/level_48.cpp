@@ -12,9 +12,10 @@ extern const LevelTable kLevel48{
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
             {"B", "L48_car_B_moved", 40, "", none, "L48_car_B", R, yes, no, "", noLeave},
-            {"G", "L48_car_G_moved", 37, "obj_G_locked48_L", inert, "L48_car_G", L, no, no, "", noLeave},
-            {"Gry", "L48_car_Gry_moved", 7, "obj_Gry_locked48_T", active, "L48_car_Gry", U, yes, yes, "obj_smoke02",
-             delayed},
+            {"G", "L48_car_G_moved", 37, "obj_G_locked48_L", inert, "L48_car_G", L, no, no, "",
+             noLeave},
+            {"Gry", "L48_car_Gry_moved", 7, "obj_Gry_locked48_T", active, "L48_car_Gry", U, yes,
+             yes, "obj_smoke02", delayed},
         },
     // Gry's lists name its own forms too; a car never meets itself.
     .crashLists =

@@ -11,14 +11,15 @@ extern const LevelTable kLevel49{
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
             {"red", "L49_car_red_moved", 9, "", none, "L49_car_red", D, no, no, "", noLeave},
-            {"y", "L49_car_y_moved", 37, "obj_car_y_locked49_L", inert, "L49_car_y", L, no, no, "obj_smoke02",
-             noLeave},
-            {"OB", "L49_car_OB_moved", 37, "obj_OB_locked49_L", inert, "L49_car_OB", L, yes, no, "obj_smoke02",
-             noLeave},
+            {"y", "L49_car_y_moved", 37, "obj_car_y_locked49_L", inert, "L49_car_y", L, no, no,
+             "obj_smoke02", noLeave},
+            {"OB", "L49_car_OB_moved", 37, "obj_OB_locked49_L", inert, "L49_car_OB", L, yes, no,
+             "obj_smoke02", noLeave},
         },
     .crashLists =
         {
-            {{"obj_car_y_locked49_L", "L49_car_y", "obj_OB_locked49_L", "L49_car_OB"}, {"L49_car_red"}},
+            {{"obj_car_y_locked49_L", "L49_car_y", "obj_OB_locked49_L", "L49_car_OB"},
+             {"L49_car_red"}},
         },
     .failScreenBeforeCrashSound = true,
     .clearDelay = 0,

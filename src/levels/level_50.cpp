@@ -10,9 +10,10 @@ extern const LevelTable kLevel50{
         {
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
-            {"pink", "L50_car_pink_moved", 37, "", none, "L50_car_pink", L, yes, no, "obj_smoke02", noLeave},
-            {"DP", "L50_car_DP_moved", 37, "obj_Dpink_locked50_L", inert, "L50_car_DP", L, yes, no, "obj_smoke02",
+            {"pink", "L50_car_pink_moved", 37, "", none, "L50_car_pink", L, yes, no, "obj_smoke02",
              noLeave},
+            {"DP", "L50_car_DP_moved", 37, "obj_Dpink_locked50_L", inert, "L50_car_DP", L, yes, no,
+             "obj_smoke02", noLeave},
         },
     .failScreenBeforeCrashSound = true,
     .clearDelay = 0,

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/progress.h"
+#include "shell/shell.h"
+#include "support/level_cases.h"
+
+namespace {
+
+using testing_support::Case;
+using testing_support::Level;
+using testing_support::Then;
+
+// Plays the whole chain, each car tapped as soon as it stands free, checking
+// what each tap plays and that each puff goes 10 steps after it came, and
+// then the clear in the very step the final car has wholly left the room
+// (the shared runner's Then::Clears waits the 20 steps of the early levels).
+// Returns the world, in the room the clear entered.
+std::unique_ptr<Level> clearsTheMomentTheFinalCarLeaves(int n,
+                                                        const std::vector<std::string>& heard) {
+    auto w = std::make_unique<Level>(n);
+    const std::vector<puzzle::CarRow>& cars = w->table.cars;
+    EXPECT_EQ(heard.size(), cars.size());
+    if (heard.size() != cars.size()) return w;
+    if (n < shell::kLevels) {  // so that the clear has the next level to unlock
+        w->rt.globals()[shell::flagName(n + 1)] = "0";
+        w->storage.files[shell::kProgressFile] = shell::progressText(w->rt);
+    }
+    const std::string fileBefore = w->file();
+    const std::string flagsBefore = shell::progressText(w->rt);
+    const std::string play = w->rt.room().name;
+    w->settle();
+    const engine::Instance* car = nullptr;
+    // "S destroy PUFF", 10 steps after each tap of a car with a puff.
+    std::vector<std::string> puffsGone;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const std::string& free = cars[i].free;
+        if (!w->stepsUntil([&] { return (car = w->rt.firstLive(free)) && car->speed == 0; }))
+            return w;
+        w->tapAndStep(free);
+        EXPECT_EQ(testing_support::played(w->heardAt(w->now())), heard[i]) << free;
+        EXPECT_EQ(car->speed, 7) << free;
+        if (!cars[i].smoke.empty())
+            puffsGone.push_back(std::to_string(w->now() + 10) + " destroy " + cars[i].smoke);
+    }
+    long lastInRoom = w->now();
+    for (int i = 0; i < 600 && w->rt.room().name == play && !w->failed(); ++i) {
+        if (car->inRoom) lastInRoom = w->now();
+        w->step();
+    }
+    EXPECT_EQ(w->countSince(0, "sound out_crash") + w->liveCount("obj_restart_L1"), 0)
+        << w->picture();
+    EXPECT_NE(w->rt.room().name, play) << w->picture();
+    const long cleared = w->now();
+    for (const std::string& line : puffsGone) EXPECT_EQ(w->count(line), 1) << line;
+    EXPECT_EQ(cleared, lastInRoom + 1) << "the clear waits for nothing";
+    std::vector<std::string> events = w->eventsAt(cleared);
+    if (n < shell::kLevels) {
+        EXPECT_EQ(events, (std::vector<std::string>{"destroy " + cars.back().free,
+                                                    "write leveldata.txt", "room LEVELS_ROOM"}));
+        EXPECT_TRUE(shell::isUnlocked(w->rt, n + 1));
+        EXPECT_EQ(w->file(), shell::progressText(w->rt));
+        EXPECT_NE(w->file(), fileBefore);
+        EXPECT_EQ(w->rt.firstLive(shell::levelButtonName(n + 1))->frame, 0);  // on that same entry
+    } else {
+        events.resize(std::min<std::size_t>(events.size(), 2));
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"destroy " + cars.back().free, "room cong_room"}));
+        EXPECT_EQ(shell::progressText(w->rt), flagsBefore);
+        EXPECT_EQ(w->file(), fileBefore);
+        EXPECT_EQ(w->countSince(0, "write leveldata.txt"), 0);
+    }
+    return w;
+}
+
+// Layouts, by cell (column, row):
+//   45: OR (11,2) over pink (11,3); y (2,5) over Gry (2,6)
+//   46: B (2,4), red (6,4), pink (11,4), OB (12,4), all in one lane
+//   47: Gry (2,3), W (7,3), y (11,3), pink (12,3), all in one lane
+// clang-format off
+const std::vector<Case> kLevel45{
+    {"OR's inert locked form ignores a tap", 45, {}, "obj_OR_locked45_D", {""}, Then::Ignores},
+    {"Gry's inert locked form ignores a tap", 45, {}, "obj_Gry_locked45_T", {""}, Then::Ignores},
+    {"y out of turn honks and meets nothing: a delayed fail, while pink still answers", 45, {},
+     "obj_car_y_locked45_R", {"horn car"}, Then::Delayed, "", "", {"L45_car_pink", "horn car obj_smoke02"}},
+    {"y out of turn drives over pink, which it does not list", 45,
+     {.cleared = {"L45_car_pink"}, .placed = {"L45_car_pink", 6, 5}}, "obj_car_y_locked45_R", {"horn car"},
+     Then::Delayed, "", "L45_car_pink"},
+    {"pink drives over y, which does not list it, and frees it", 45,
+     {.cleared = {"obj_car_y_locked45_R"}, .placed = {"obj_car_y_locked45_R", 6, 3}}, "L45_car_pink",
+     {"horn car obj_smoke02"}, Then::Drives, "", "obj_car_y_locked45_R"},
+    {"pink's free form lists OR", 45, {.placed = {"obj_OR_locked45_D", 6, 3}}, "L45_car_pink",
+     {"horn car obj_smoke02"}, Then::Crash, "obj_OR_locked45_D"},
+    {"y's locked form lists Gry", 45, {.placed = {"obj_Gry_locked45_T", 6, 5}}, "obj_car_y_locked45_R",
+     {"horn car"}, Then::Crash, "obj_Gry_locked45_T"},
+    {"y's free form lists Gry", 45, {.sent = 1, .placed = {"obj_Gry_locked45_T", 6, 5}}, "L45_car_y", {"horn car"},
+     Then::Crash, "obj_Gry_locked45_T"},
+    {"once y has gone nothing lists anything: OR drives over Gry", 45,
+     {.sent = 2, .cleared = {"obj_Gry_locked45_T"}, .placed = {"obj_Gry_locked45_T", 11, 5}}, "L45_car_OR",
+     {"horn car"}, Then::Drives, "", "obj_Gry_locked45_T"},
+};
+
+const std::vector<Case> kLevel46{
+    {"pink's inert locked form ignores a tap", 46, {}, "obj_Pin_locked46_L", {""}, Then::Ignores},
+    {"OB's inert locked form ignores a tap", 46, {}, "obj_OB_locked46_L", {""}, Then::Ignores},
+    {"B's inert locked form ignores a tap", 46, {}, "obj_B_locked46_R", {""}, Then::Ignores},
+    {"red's list names pink", 46, {.placed = {"obj_Pin_locked46_L", 6, 6}}, "L46_car_red", {"car"}, Then::Crash,
+     "obj_Pin_locked46_L"},
+    {"red's list names OB", 46, {.placed = {"obj_OB_locked46_L", 6, 6}}, "L46_car_red", {"car"}, Then::Crash,
+     "obj_OB_locked46_L"},
+    {"red's list names B", 46, {.placed = {"obj_B_locked46_R", 6, 6}}, "L46_car_red", {"car"}, Then::Crash,
+     "obj_B_locked46_R"},
+    {"once red has gone nothing lists anything: pink drives over B", 46, {1}, "L46_car_pink",
+     {"horn car obj_smoke02"}, Then::Drives, "", "obj_B_locked46_R"},
+    {"and OB drives over B", 46, {2}, "L46_car_OB", {"horn car obj_smoke02"}, Then::Drives, "", "obj_B_locked46_R"},
+};
+
+const std::vector<Case> kLevel47{
+    {"y's inert locked form ignores a tap", 47, {}, "obj_car_y_locked47_L", {""}, Then::Ignores},
+    {"Gry's inert locked form ignores a tap", 47, {}, "obj_Gry_locked47_R", {""}, Then::Ignores},
+    {"pink's inert locked form ignores a tap", 47, {}, "obj_Pin_locked47_L", {""}, Then::Ignores},
+    {"W's list names y", 47, {.placed = {"obj_car_y_locked47_L", 7, 5}}, "L47_car_W", {"car"}, Then::Crash,
+     "obj_car_y_locked47_L"},
+    {"W's list names Gry", 47, {.placed = {"obj_Gry_locked47_R", 7, 5}}, "L47_car_W", {"car"}, Then::Crash,
+     "obj_Gry_locked47_R"},
+    {"W's list names pink", 47, {.placed = {"obj_Pin_locked47_L", 7, 5}}, "L47_car_W", {"car"}, Then::Crash,
+     "obj_Pin_locked47_L"},
+    {"once W has gone nothing lists anything: y drives over Gry", 47, {1}, "L47_car_y", {"car obj_smoke02"},
+     Then::Drives, "", "obj_Gry_locked47_R"},
+    {"and Gry over pink", 47, {2}, "L47_car_Gry", {"horn car obj_smoke02"}, Then::Drives, "", "obj_Pin_locked47_L"},
+};
+// clang-format on
+
+TEST(Levels45To47, Level45) {
+    testing_support::play(kLevel45);
+    clearsTheMomentTheFinalCarLeaves(
+        45, {"horn car obj_smoke02", "horn car", "horn car", "horn car obj_smoke02"});
+}
+
+TEST(Levels45To47, Level46) {
+    testing_support::play(kLevel46);
+    clearsTheMomentTheFinalCarLeaves(
+        46, {"car", "horn car obj_smoke02", "horn car obj_smoke02", "horn car"});
+}
+
+TEST(Levels45To47, Level47) {
+    testing_support::play(kLevel47);
+    clearsTheMomentTheFinalCarLeaves(
+        47, {"car", "car obj_smoke02", "horn car obj_smoke02", "horn car obj_smoke02"});
+}
+
+}  // namespace
