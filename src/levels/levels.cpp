@@ -34,13 +34,13 @@ extern const puzzle::LevelTable kLevel25;
 // extern const puzzle::LevelTable kLevel29;
 // extern const puzzle::LevelTable kLevel30;
 // extern const puzzle::LevelTable kLevel31;
-// extern const puzzle::LevelTable kLevel32;
-// extern const puzzle::LevelTable kLevel33;
-// extern const puzzle::LevelTable kLevel34;
-// extern const puzzle::LevelTable kLevel35;
-// extern const puzzle::LevelTable kLevel36;
-// extern const puzzle::LevelTable kLevel37;
-// extern const puzzle::LevelTable kLevel38;
+extern const puzzle::LevelTable kLevel32;
+extern const puzzle::LevelTable kLevel33;
+extern const puzzle::LevelTable kLevel34;
+extern const puzzle::LevelTable kLevel35;
+extern const puzzle::LevelTable kLevel36;
+extern const puzzle::LevelTable kLevel37;
+extern const puzzle::LevelTable kLevel38;
 extern const puzzle::LevelTable kLevel39;
 extern const puzzle::LevelTable kLevel40;
 extern const puzzle::LevelTable kLevel41;
@@ -87,13 +87,13 @@ const std::vector<const puzzle::LevelTable*>& all() {
         // &kLevel29,
         // &kLevel30,
         // &kLevel31,
-        // &kLevel32,
-        // &kLevel33,
-        // &kLevel34,
-        // &kLevel35,
-        // &kLevel36,
-        // &kLevel37,
-        // &kLevel38,
+        &kLevel32,
+        &kLevel33,
+        &kLevel34,
+        &kLevel35,
+        &kLevel36,
+        &kLevel37,
+        &kLevel38,
         &kLevel39,
         &kLevel40,
         &kLevel41,
