@@ -259,8 +259,14 @@ private:
         const std::size_t afterTap = w_.mark();
         if (!leaves()) return;
         EXPECT_TRUE(w_.failed());
-        EXPECT_EQ(w_.eventsSince(afterTap), (std::vector<std::string>{kCrashSound, kFailScreen, "stop car",
-                                                                      "create obj_menu 416 288"}));
+        // Early levels sound the crash first; late levels bring up the fail screen first.
+        const std::vector<std::string> screen{kFailScreen, "stop car", "create obj_menu 416 288"};
+        std::vector<std::string> expected = screen;
+        if (w_.table.failScreenBeforeCrashSound)
+            expected.push_back(kCrashSound);
+        else
+            expected.insert(expected.begin(), kCrashSound);
+        EXPECT_EQ(w_.eventsSince(afterTap), expected);
         EXPECT_EQ(w_.countSince(mark_, kCrashSound), 1);
     }
 
@@ -299,23 +305,36 @@ private:
         }
     }
 
+    // The clear, as the level's table has it: 20 steps after the final car has
+    // left, or at that moment; after the last level, the closing room.
     void clears() {
-        w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";  // so that the clear has it to unlock
+        const bool last = c_.level >= shell::kLevels;
+        if (!last) w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";  // so that the clear has it to unlock
+        const std::string fileBefore = w_.file();
+        const std::string playRoom = w_.rt.room().name;
         if (!puff_.empty()) {  // the puff goes while the car drives on
             ASSERT_TRUE(w_.stepsUntil([&] { return w_.liveCount(puff_) == 0; }));
             EXPECT_EQ(w_.now(), tapStep_ + 10);
             EXPECT_EQ(w_.count(std::to_string(tapStep_ + 10) + " destroy " + puff_), 1);
             EXPECT_TRUE(car_->inRoom);
         }
-        ASSERT_TRUE(w_.stepsUntil([&] { return !car_->inRoom; }));
+        ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != playRoom || !car_->inRoom; }));
         const long left = w_.now();
         EXPECT_GT(left, tapStep_ + 10);
         car_ = nullptr;  // the room goes with it
-        ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != shell::playRoomName(c_.level); }));
-        EXPECT_EQ(w_.rt.room().name, shell::kLevelsRoom);
-        EXPECT_EQ(w_.now(), left + 20);
-        EXPECT_TRUE(shell::isUnlocked(w_.rt, c_.level + 1));
-        EXPECT_EQ(w_.count(std::to_string(left + 20) + " write leveldata.txt"), 1);
+        ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != playRoom; }));
+        EXPECT_EQ(w_.now(), left + w_.table.clearDelay);
+        const long cleared = w_.now();
+        if (last) {
+            EXPECT_EQ(w_.rt.room().name, shell::kCongRoom);
+            EXPECT_EQ(w_.countSince(mark_, "write leveldata.txt"), 0);
+            EXPECT_EQ(w_.file(), fileBefore);
+        } else {
+            EXPECT_EQ(w_.rt.room().name, shell::kLevelsRoom);
+            EXPECT_TRUE(shell::isUnlocked(w_.rt, c_.level + 1));
+            EXPECT_EQ(w_.count(std::to_string(cleared) + " write leveldata.txt"), 1);
+            EXPECT_EQ(w_.rt.firstLive(shell::levelButtonName(c_.level + 1))->frame, 0);
+        }
     }
 
     void everyCar() {

@@ -62,7 +62,8 @@ enum class Then {
     Immediate,    // out_crash and the fail screen in the step it has wholly left the room
     Delayed,      // out_crash on leaving, the fail screen 20 silent steps later, nothing frozen meanwhile
     QuitRoom,     // as Delayed, with quit_room_13 in place of the fail screen
-    Clears,       // the final car: its puff goes 10 steps after the tap, the clear 20 steps after it left
+    Clears,       // the final car: its puff goes 10 steps after the tap, the clear as its table has it
+                  // (20 steps after it left, or at once; the closing room after the last level)
 };
 
 // A form set down standing in a cell (column, row), to stand in a car's way.
