@@ -15,68 +15,6 @@ using testing_support::Case;
 using testing_support::Level;
 using testing_support::Then;
 
-// Plays the whole chain, each car tapped as soon as it stands free, checking
-// what each tap plays and that each puff goes 10 steps after it came, and
-// then the clear in the very step the final car has wholly left the room
-// (the shared runner's Then::Clears waits the 20 steps of the early levels).
-// Returns the world, in the room the clear entered.
-std::unique_ptr<Level> clearsTheMomentTheFinalCarLeaves(int n,
-                                                        const std::vector<std::string>& heard) {
-    auto w = std::make_unique<Level>(n);
-    const std::vector<puzzle::CarRow>& cars = w->table.cars;
-    EXPECT_EQ(heard.size(), cars.size());
-    if (heard.size() != cars.size()) return w;
-    if (n < shell::kLevels) {  // so that the clear has the next level to unlock
-        w->rt.globals()[shell::flagName(n + 1)] = "0";
-        w->storage.files[shell::kProgressFile] = shell::progressText(w->rt);
-    }
-    const std::string fileBefore = w->file();
-    const std::string flagsBefore = shell::progressText(w->rt);
-    const std::string play = w->rt.room().name;
-    w->settle();
-    const engine::Instance* car = nullptr;
-    // "S destroy PUFF", 10 steps after each tap of a car with a puff.
-    std::vector<std::string> puffsGone;
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        const std::string& free = cars[i].free;
-        if (!w->stepsUntil([&] { return (car = w->rt.firstLive(free)) && car->speed == 0; }))
-            return w;
-        w->tapAndStep(free);
-        EXPECT_EQ(testing_support::played(w->heardAt(w->now())), heard[i]) << free;
-        EXPECT_EQ(car->speed, 7) << free;
-        if (!cars[i].smoke.empty())
-            puffsGone.push_back(std::to_string(w->now() + 10) + " destroy " + cars[i].smoke);
-    }
-    long lastInRoom = w->now();
-    for (int i = 0; i < 600 && w->rt.room().name == play && !w->failed(); ++i) {
-        if (car->inRoom) lastInRoom = w->now();
-        w->step();
-    }
-    EXPECT_EQ(w->countSince(0, "sound out_crash") + w->liveCount("obj_restart_L1"), 0)
-        << w->picture();
-    EXPECT_NE(w->rt.room().name, play) << w->picture();
-    const long cleared = w->now();
-    for (const std::string& line : puffsGone) EXPECT_EQ(w->count(line), 1) << line;
-    EXPECT_EQ(cleared, lastInRoom + 1) << "the clear waits for nothing";
-    std::vector<std::string> events = w->eventsAt(cleared);
-    if (n < shell::kLevels) {
-        EXPECT_EQ(events, (std::vector<std::string>{"destroy " + cars.back().free,
-                                                    "write leveldata.txt", "room LEVELS_ROOM"}));
-        EXPECT_TRUE(shell::isUnlocked(w->rt, n + 1));
-        EXPECT_EQ(w->file(), shell::progressText(w->rt));
-        EXPECT_NE(w->file(), fileBefore);
-        EXPECT_EQ(w->rt.firstLive(shell::levelButtonName(n + 1))->frame, 0);  // on that same entry
-    } else {
-        events.resize(std::min<std::size_t>(events.size(), 2));
-        EXPECT_EQ(events,
-                  (std::vector<std::string>{"destroy " + cars.back().free, "room cong_room"}));
-        EXPECT_EQ(shell::progressText(w->rt), flagsBefore);
-        EXPECT_EQ(w->file(), fileBefore);
-        EXPECT_EQ(w->countSince(0, "write leveldata.txt"), 0);
-    }
-    return w;
-}
-
 // Layouts, by cell (column, row):
 //   45: OR (11,2) over pink (11,3); y (2,5) over Gry (2,6)
 //   46: B (2,4), red (6,4), pink (11,4), OB (12,4), all in one lane
@@ -137,20 +75,34 @@ const std::vector<Case> kLevel47{
 
 TEST(Levels45To47, Level45) {
     testing_support::play(kLevel45);
-    clearsTheMomentTheFinalCarLeaves(
-        45, {"horn car obj_smoke02", "horn car", "horn car", "horn car obj_smoke02"});
+    testing_support::play(
+        Case{"the whole chain, then the clear the moment the final car has left",
+             45,
+             {},
+             testing_support::kEveryCar,
+             {"horn car obj_smoke02", "horn car", "horn car", "horn car obj_smoke02"},
+             Then::Clears});
 }
 
 TEST(Levels45To47, Level46) {
     testing_support::play(kLevel46);
-    clearsTheMomentTheFinalCarLeaves(
-        46, {"car", "horn car obj_smoke02", "horn car obj_smoke02", "horn car"});
+    testing_support::play(Case{"the whole chain, then the clear the moment the final car has left",
+                               46,
+                               {},
+                               testing_support::kEveryCar,
+                               {"car", "horn car obj_smoke02", "horn car obj_smoke02", "horn car"},
+                               Then::Clears});
 }
 
 TEST(Levels45To47, Level47) {
     testing_support::play(kLevel47);
-    clearsTheMomentTheFinalCarLeaves(
-        47, {"car", "car obj_smoke02", "horn car obj_smoke02", "horn car obj_smoke02"});
+    testing_support::play(
+        Case{"the whole chain, then the clear the moment the final car has left",
+             47,
+             {},
+             testing_support::kEveryCar,
+             {"car", "car obj_smoke02", "horn car obj_smoke02", "horn car obj_smoke02"},
+             Then::Clears});
 }
 
 }  // namespace

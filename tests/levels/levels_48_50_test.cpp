@@ -15,68 +15,6 @@ using testing_support::Case;
 using testing_support::Level;
 using testing_support::Then;
 
-// Plays the whole chain, each car tapped as soon as it stands free, checking
-// what each tap plays and that each puff goes 10 steps after it came, and
-// then the clear in the very step the final car has wholly left the room
-// (the shared runner's Then::Clears waits the 20 steps of the early levels).
-// Returns the world, in the room the clear entered.
-std::unique_ptr<Level> clearsTheMomentTheFinalCarLeaves(int n,
-                                                        const std::vector<std::string>& heard) {
-    auto w = std::make_unique<Level>(n);
-    const std::vector<puzzle::CarRow>& cars = w->table.cars;
-    EXPECT_EQ(heard.size(), cars.size());
-    if (heard.size() != cars.size()) return w;
-    if (n < shell::kLevels) {  // so that the clear has the next level to unlock
-        w->rt.globals()[shell::flagName(n + 1)] = "0";
-        w->storage.files[shell::kProgressFile] = shell::progressText(w->rt);
-    }
-    const std::string fileBefore = w->file();
-    const std::string flagsBefore = shell::progressText(w->rt);
-    const std::string play = w->rt.room().name;
-    w->settle();
-    const engine::Instance* car = nullptr;
-    // "S destroy PUFF", 10 steps after each tap of a car with a puff.
-    std::vector<std::string> puffsGone;
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        const std::string& free = cars[i].free;
-        if (!w->stepsUntil([&] { return (car = w->rt.firstLive(free)) && car->speed == 0; }))
-            return w;
-        w->tapAndStep(free);
-        EXPECT_EQ(testing_support::played(w->heardAt(w->now())), heard[i]) << free;
-        EXPECT_EQ(car->speed, 7) << free;
-        if (!cars[i].smoke.empty())
-            puffsGone.push_back(std::to_string(w->now() + 10) + " destroy " + cars[i].smoke);
-    }
-    long lastInRoom = w->now();
-    for (int i = 0; i < 600 && w->rt.room().name == play && !w->failed(); ++i) {
-        if (car->inRoom) lastInRoom = w->now();
-        w->step();
-    }
-    EXPECT_EQ(w->countSince(0, "sound out_crash") + w->liveCount("obj_restart_L1"), 0)
-        << w->picture();
-    EXPECT_NE(w->rt.room().name, play) << w->picture();
-    const long cleared = w->now();
-    for (const std::string& line : puffsGone) EXPECT_EQ(w->count(line), 1) << line;
-    EXPECT_EQ(cleared, lastInRoom + 1) << "the clear waits for nothing";
-    std::vector<std::string> events = w->eventsAt(cleared);
-    if (n < shell::kLevels) {
-        EXPECT_EQ(events, (std::vector<std::string>{"destroy " + cars.back().free,
-                                                    "write leveldata.txt", "room LEVELS_ROOM"}));
-        EXPECT_TRUE(shell::isUnlocked(w->rt, n + 1));
-        EXPECT_EQ(w->file(), shell::progressText(w->rt));
-        EXPECT_NE(w->file(), fileBefore);
-        EXPECT_EQ(w->rt.firstLive(shell::levelButtonName(n + 1))->frame, 0);  // on that same entry
-    } else {
-        events.resize(std::min<std::size_t>(events.size(), 2));
-        EXPECT_EQ(events,
-                  (std::vector<std::string>{"destroy " + cars.back().free, "room cong_room"}));
-        EXPECT_EQ(shell::progressText(w->rt), flagsBefore);
-        EXPECT_EQ(w->file(), fileBefore);
-        EXPECT_EQ(w->countSince(0, "write leveldata.txt"), 0);
-    }
-    return w;
-}
-
 // Layouts, by cell (column, row):
 //   48: B (2,2); G (11,4) over Gry (11,5)
 //   49: red (6,2), y (11,2), OB (12,2), all in one lane
@@ -118,7 +56,12 @@ const std::vector<Case> kLevel50{
 TEST(Levels48To50, Level48) {
     testing_support::play(kLevel48);
     // Gry's release finds it listing its own forms, and nothing comes of it.
-    clearsTheMomentTheFinalCarLeaves(48, {"horn car", "car", "horn car obj_smoke02"});
+    testing_support::play(Case{"the whole chain, then the clear the moment the final car has left",
+                               48,
+                               {},
+                               testing_support::kEveryCar,
+                               {"horn car", "car", "horn car obj_smoke02"},
+                               Then::Clears});
 }
 
 // Gry sent off out of turn while G drives out, so that G's leaving releases
@@ -168,17 +111,30 @@ TEST(Levels48To50, Level48GrySentOffOutOfTurnAndThenReleased) {
 TEST(Levels48To50, Level49) {
     testing_support::play(kLevel49);
     // Once red has gone nothing lists anything; the clear opens the last level.
-    const std::unique_ptr<Level> w =
-        clearsTheMomentTheFinalCarLeaves(49, {"car", "car obj_smoke02", "horn car obj_smoke02"});
-    w->tapAndStep(shell::levelButtonName(50));
-    EXPECT_EQ(w->rt.room().name, shell::startRoomName(50));
+    testing_support::play(Case{
+        .what = "the whole chain, then the clear the moment the final car has left",
+        .level = 49,
+        .tapped = testing_support::kEveryCar,
+        .heard = {"car", "car obj_smoke02", "horn car obj_smoke02"},
+        .then = Then::Clears,
+        .andThen =
+            [](Level& w) {
+                w.tapAndStep(shell::levelButtonName(50));
+                EXPECT_EQ(w.rt.room().name, shell::startRoomName(50));
+            },
+    });
 }
 
 TEST(Levels48To50, Level50) {
     testing_support::play(kLevel50);
     // The released DP drives off with its horn and puff; its leaving enters
     // the closing room, keeping every flag and writing nothing.
-    clearsTheMomentTheFinalCarLeaves(50, {"horn car obj_smoke02", "horn car obj_smoke02"});
+    testing_support::play(Case{"the whole chain, then the clear the moment the final car has left",
+                               50,
+                               {},
+                               testing_support::kEveryCar,
+                               {"horn car obj_smoke02", "horn car obj_smoke02"},
+                               Then::Clears});
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ public:
         if (!makeReady()) return;
         if (c_.tapped == kEveryCar) {
             everyCar();
+            if (c_.andThen) c_.andThen(w_);
             return;
         }
         ASSERT_EQ(c_.heard.size(), 1u) << "a case of one tap says what that one tap plays";
@@ -156,6 +157,7 @@ public:
         if (!c_.over.empty()) {
             EXPECT_TRUE(drovenOver_) << "it drives over " << c_.over;
         }
+        if (c_.andThen) c_.andThen(w_);
     }
 
 private:
@@ -311,6 +313,7 @@ private:
         const bool last = c_.level >= shell::kLevels;
         if (!last) w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";  // so that the clear has it to unlock
         const std::string fileBefore = w_.file();
+        const std::string flagsBefore = shell::progressText(w_.rt);
         const std::string playRoom = w_.rt.room().name;
         if (!puff_.empty()) {  // the puff goes while the car drives on
             ASSERT_TRUE(w_.stepsUntil([&] { return w_.liveCount(puff_) == 0; }));
@@ -318,6 +321,7 @@ private:
             EXPECT_EQ(w_.count(std::to_string(tapStep_ + 10) + " destroy " + puff_), 1);
             EXPECT_TRUE(car_->inRoom);
         }
+        const std::string finalCar = car_->name();
         ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != playRoom || !car_->inRoom; }));
         const long left = w_.now();
         EXPECT_GT(left, tapStep_ + 10);
@@ -325,11 +329,22 @@ private:
         ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != playRoom; }));
         EXPECT_EQ(w_.now(), left + w_.table.clearDelay);
         const long cleared = w_.now();
+        std::vector<std::string> events = w_.eventsAt(cleared);
         if (last) {
+            events.resize(std::min<std::size_t>(events.size(), 2));  // then the closing room's own
+            EXPECT_EQ(events, (std::vector<std::string>{"destroy " + finalCar, "room cong_room"}));
             EXPECT_EQ(w_.rt.room().name, shell::kCongRoom);
             EXPECT_EQ(w_.countSince(mark_, "write leveldata.txt"), 0);
             EXPECT_EQ(w_.file(), fileBefore);
+            EXPECT_EQ(shell::progressText(w_.rt), flagsBefore);  // no flag set
         } else {
+            // The clear after a delay keeps the progress, then goes; the clear at
+            // once goes first. Either way the room changes when the handler ends.
+            const std::vector<std::string> expected =
+                w_.table.clearDelay > 0
+                    ? std::vector<std::string>{"write leveldata.txt", "destroy " + finalCar, "room LEVELS_ROOM"}
+                    : std::vector<std::string>{"destroy " + finalCar, "write leveldata.txt", "room LEVELS_ROOM"};
+            EXPECT_EQ(events, expected);
             EXPECT_EQ(w_.rt.room().name, shell::kLevelsRoom);
             EXPECT_TRUE(shell::isUnlocked(w_.rt, c_.level + 1));
             EXPECT_EQ(w_.count(std::to_string(cleared) + " write leveldata.txt"), 1);
@@ -348,6 +363,7 @@ private:
             car_ = w_.rt.firstLive(free);
             mark_ = w_.mark();
             tap(free, c_.heard[i]);
+            EXPECT_EQ(car_->speed, 7) << "drives off";
             if (i + 1 < cars_.size()) {
                 if (!drives()) return;
                 if (!puff_.empty()) {  // its puff went 10 steps after the tap

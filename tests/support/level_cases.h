@@ -105,6 +105,7 @@ struct Case {
     std::string meets = "";  // the form it crashes with
     std::string over = "";   // a form it drives over on its way, unharmed
     During during = {};
+    std::function<void(Level&)> andThen = {};  // a further check on the world the case has left
 };
 
 void play(const Case& c);
