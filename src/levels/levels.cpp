@@ -28,12 +28,12 @@ extern const puzzle::LevelTable kLevel22;
 extern const puzzle::LevelTable kLevel23;
 extern const puzzle::LevelTable kLevel24;
 extern const puzzle::LevelTable kLevel25;
-// extern const puzzle::LevelTable kLevel26;
-// extern const puzzle::LevelTable kLevel27;
-// extern const puzzle::LevelTable kLevel28;
-// extern const puzzle::LevelTable kLevel29;
-// extern const puzzle::LevelTable kLevel30;
-// extern const puzzle::LevelTable kLevel31;
+extern const puzzle::LevelTable kLevel26;
+extern const puzzle::LevelTable kLevel27;
+extern const puzzle::LevelTable kLevel28;
+extern const puzzle::LevelTable kLevel29;
+extern const puzzle::LevelTable kLevel30;
+extern const puzzle::LevelTable kLevel31;
 extern const puzzle::LevelTable kLevel32;
 extern const puzzle::LevelTable kLevel33;
 extern const puzzle::LevelTable kLevel34;
@@ -81,12 +81,12 @@ const std::vector<const puzzle::LevelTable*>& all() {
         &kLevel23,
         &kLevel24,
         &kLevel25,
-        // &kLevel26,
-        // &kLevel27,
-        // &kLevel28,
-        // &kLevel29,
-        // &kLevel30,
-        // &kLevel31,
+        &kLevel26,
+        &kLevel27,
+        &kLevel28,
+        &kLevel29,
+        &kLevel30,
+        &kLevel31,
         &kLevel32,
         &kLevel33,
         &kLevel34,
