@@ -12,11 +12,14 @@ extern const LevelTable kLevel44{
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
             {"G", "L44_car_G_moved", 37, "", none, "L44_car_G", L, no, no, "", noLeave},
-            {"DP", "L44_car_DP_moved", 40, "obj_Dpink_locked44_R", inert, "L44_car_DP", R, yes, no, "", noLeave},
-            {"OB", "L44_car_OB_moved", 40, "obj_OB_locked44_R", inert, "L44_car_OB", R, yes, no, "obj_smoke",
+            {"DP", "L44_car_DP_moved", 40, "obj_Dpink_locked44_R", inert, "L44_car_DP", R, yes, no,
+             "", noLeave},
+            {"OB", "L44_car_OB_moved", 40, "obj_OB_locked44_R", inert, "L44_car_OB", R, yes, no,
+             "obj_smoke", noLeave},
+            {"B", "L44_car_B_moved", 40, "obj_B_locked44_R", inert, "L44_car_B", R, yes, no, "",
              noLeave},
-            {"B", "L44_car_B_moved", 40, "obj_B_locked44_R", inert, "L44_car_B", R, yes, no, "", noLeave},
-            {"Gry", "L44_car_Gry_moved", 9, "obj_Gry_locked44_D", active, "L44_car_Gry", D, yes, yes, "", delayed},
+            {"Gry", "L44_car_Gry_moved", 9, "obj_Gry_locked44_D", active, "L44_car_Gry", D, yes,
+             yes, "", delayed},
         },
     .crashLists =
         {

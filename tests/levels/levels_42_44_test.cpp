@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/progress.h"
+#include "shell/shell.h"
+#include "support/level_cases.h"
+
+namespace {
+
+using testing_support::Case;
+using testing_support::kEveryCar;
+using testing_support::Level;
+using testing_support::Then;
+
+// Layouts, by cell (column, row):
+//   42: OR (2,3), pink (6,3), W (10,3), G (11,3), OB (12,3), all in one lane
+//   43: Gry (2,2); red (11,3) in front of DP (12,3); pink (12,4) under DP,
+//       OB (2,4) in pink's lane
+//   44: G (11,2); B (0,4), OB (1,4), DP (2,4) in one lane, DP in front;
+//       Gry (0,3) over B
+// clang-format off
+const std::vector<Case> kLevel42{
+    {"the whole chain: once pink has gone no car lists anything, and the clear comes at once", 42, {}, kEveryCar,
+     {"car", "horn car obj_smoke02", "horn car obj_smoke02", "car", "horn car obj_smoke02"}, Then::Clears},
+    {"W's inert locked form ignores a tap", 42, {}, "obj_W_locked42_L", {""}, Then::Ignores},
+    {"OR's inert locked form ignores a tap", 42, {}, "obj_OR_locked42_R", {""}, Then::Ignores},
+    {"G's inert locked form ignores a tap", 42, {}, "obj_G_locked42_L", {""}, Then::Ignores},
+    {"OB's inert locked form ignores a tap", 42, {}, "obj_OB_locked42_L", {""}, Then::Ignores},
+    {"pink fails by its own list on W's locked form", 42, {.placed = {"obj_W_locked42_L", 6, 5}}, "L42_car_pink",
+     {"car"}, Then::Crash, "obj_W_locked42_L"},
+    {"and on OB's", 42, {.placed = {"obj_OB_locked42_L", 6, 6}}, "L42_car_pink", {"car"}, Then::Crash,
+     "obj_OB_locked42_L"},
+    {"W in turn drives over OR, which lists nothing", 42, {.sent = 1}, "L42_car_W", {"horn car obj_smoke02"},
+     Then::Drives, "", "obj_OR_locked42_R"},
+    {"OR in turn, with a puff though it leaves right, drives over G", 42, {.sent = 2}, "L42_car_OR",
+     {"horn car obj_smoke02"}, Then::Drives, "", "obj_G_locked42_L"},
+    {"and over OB", 42, {.sent = 2}, "L42_car_OR", {"horn car obj_smoke02"}, Then::Drives, "", "obj_OB_locked42_L"},
+};
+
+const std::vector<Case> kLevel43{
+    {"the whole chain, then the clear the moment the final car has left", 43, {}, kEveryCar,
+     {"car", "horn car obj_smoke02", "horn car obj_smoke02", "horn car", "horn car obj_smoke"}, Then::Clears},
+    {"Gry's inert locked form ignores a tap", 43, {}, "obj_Gry_locked43_R", {""}, Then::Ignores},
+    {"DP's inert locked form ignores a tap", 43, {}, "obj_Dpink_locked43_L", {""}, Then::Ignores},
+    {"OB's inert locked form ignores a tap", 43, {}, "obj_OB_locked43_R", {""}, Then::Ignores},
+    {"pink out of turn honks and runs into DP", 43, {}, "obj_Pin_locked43_T", {"horn car"}, Then::Crash,
+     "obj_Dpink_locked43_L"},
+    {"pink out of turn with DP taken away meets nothing: a delayed fail, while red still answers", 43,
+     {.cleared = {"obj_Dpink_locked43_L"}}, "obj_Pin_locked43_T", {"horn car"}, Then::Delayed, "", "",
+     {"L43_car_red", "car"}},
+    {"pink's locked form lists red's free form", 43,
+     {.cleared = {"obj_Dpink_locked43_L", "L43_car_red"}, .placed = {"L43_car_red", 12, 2}}, "obj_Pin_locked43_T",
+     {"horn car"}, Then::Crash, "L43_car_red"},
+    {"red in turn is caught by pink's standing locked form, though red holds no list", 43,
+     {.placed = {"obj_Pin_locked43_T", 8, 3}}, "L43_car_red", {"car"}, Then::Crash, "obj_Pin_locked43_T"},
+    {"and so is Gry", 43, {.sent = 1, .placed = {"obj_Pin_locked43_T", 6, 2}}, "L43_car_Gry",
+     {"horn car obj_smoke02"}, Then::Crash, "obj_Pin_locked43_T"},
+    {"and so is DP", 43, {.sent = 2, .placed = {"obj_Pin_locked43_T", 8, 3}}, "L43_car_DP",
+     {"horn car obj_smoke02"}, Then::Crash, "obj_Pin_locked43_T"},
+    {"no horizontal car lists another: Gry in turn drives over OB", 43,
+     {.sent = 1, .cleared = {"obj_OB_locked43_R"}, .placed = {"obj_OB_locked43_R", 6, 2}}, "L43_car_Gry",
+     {"horn car obj_smoke02"}, Then::Drives, "", "obj_OB_locked43_R"},
+    {"pink's free form, its listed cars gone, can still meet OB's locked form", 43,
+     {.sent = 3, .placed = {"obj_OB_locked43_R", 12, 1}}, "L43_car_pink", {"horn car"}, Then::Crash,
+     "obj_OB_locked43_R"},
+};
+
+const std::vector<Case> kLevel44{
+    {"the whole chain: Gry, released once B has gone, finds every car it lists gone, and clears at once", 44, {},
+     kEveryCar, {"car", "horn car", "horn car obj_smoke", "horn car", "horn car"}, Then::Clears},
+    {"DP's inert locked form ignores a tap", 44, {}, "obj_Dpink_locked44_R", {""}, Then::Ignores},
+    {"OB's inert locked form ignores a tap", 44, {}, "obj_OB_locked44_R", {""}, Then::Ignores},
+    {"B's inert locked form ignores a tap", 44, {}, "obj_B_locked44_R", {""}, Then::Ignores},
+    {"Gry out of turn honks and runs into B", 44, {}, "obj_Gry_locked44_D", {"horn car"}, Then::Crash,
+     "obj_B_locked44_R"},
+    {"Gry out of turn with B taken away meets nothing: a delayed fail, while G still answers", 44,
+     {.cleared = {"obj_B_locked44_R"}}, "obj_Gry_locked44_D", {"horn car"}, Then::Delayed, "", "",
+     {"L44_car_G", "car"}},
+    {"Gry's locked form lists G's free form", 44,
+     {.cleared = {"obj_B_locked44_R", "L44_car_G"}, .placed = {"L44_car_G", 0, 6}}, "obj_Gry_locked44_D",
+     {"horn car"}, Then::Crash, "L44_car_G"},
+    {"G in turn is caught by Gry's standing locked form, though G holds no list", 44,
+     {.placed = {"obj_Gry_locked44_D", 6, 2}}, "L44_car_G", {"car"}, Then::Crash, "obj_Gry_locked44_D"},
+    {"and so is OB", 44, {.sent = 2, .placed = {"obj_Gry_locked44_D", 6, 4}}, "L44_car_OB", {"horn car obj_smoke"},
+     Then::Crash, "obj_Gry_locked44_D"},
+    {"OB in turn drives over B's locked form, which lists nothing of it", 44,
+     {.sent = 2, .cleared = {"obj_B_locked44_R"}, .placed = {"obj_B_locked44_R", 6, 4}}, "L44_car_OB",
+     {"horn car obj_smoke"}, Then::Drives, "", "obj_B_locked44_R"},
+};
+// clang-format on
+
+TEST(Levels42To44, Level42) { testing_support::play(kLevel42); }
+
+// Clearing a level whose successor is open already stores "1" again and
+// writes the same fifty lines.
+TEST(Levels42To44, Level42ClearedAgain) {
+    Level w(42);
+    ASSERT_TRUE(shell::isUnlocked(w.rt, 43));
+    const std::string before = w.file();
+    const std::size_t mark = w.mark();
+    for (const puzzle::CarRow& car : w.table.cars) {
+        ASSERT_TRUE(w.stepsUntil([&] {
+            const engine::Instance* free = w.rt.firstLive(car.free);
+            return free && free->speed == 0;
+        }));
+        w.tapAndStep(car.free);
+    }
+    ASSERT_TRUE(w.stepsUntil([&] { return w.rt.room().name == shell::kLevelsRoom; }));
+    EXPECT_EQ(w.countSince(mark, "write leveldata.txt"), 1);
+    EXPECT_EQ(w.file(), before);
+    EXPECT_TRUE(shell::isUnlocked(w.rt, 43));
+}
+
+TEST(Levels42To44, Level43) { testing_support::play(kLevel43); }
+
+TEST(Levels42To44, Level44) { testing_support::play(kLevel44); }
+
+// Gry sent off out of turn while B drives out, so that B's leaving releases
+// it on its way. B needs 119 steps to leave, Gry 46. Changed while still in
+// the lot, Gry leaves as the final car and clears the level; changed once it
+// has left, it gets no second leaving and its pending fail still comes.
+TEST(Levels42To44, Level44GrySentOffOutOfTurnAndThenReleased) {
+    struct Wrong {
+        const char* what;
+        int after;  // steps from B's tap to Gry's
+        bool clears;
+    };
+    for (const Wrong& c :
+         {Wrong{"released in the lot", 80, true}, Wrong{"released after it has left", 60, false}}) {
+        SCOPED_TRACE(c.what);
+        Level w(44);
+        const std::string play = w.rt.room().name;
+        w.rt.globals()[shell::flagName(45)] = "0";
+        w.settle();
+        for (const char* free : {"L44_car_G", "L44_car_DP", "L44_car_OB", "L44_car_B"}) {
+            ASSERT_TRUE(w.stepsUntil([&] {
+                const engine::Instance* car = w.rt.firstLive(free);
+                return car && car->speed == 0;
+            }));
+            w.tapAndStep(free);
+        }
+        const long bTapped = w.now();
+        while (w.now() < bTapped + c.after - 1) w.step();
+        const std::size_t mark = w.mark();
+        w.tapAndStep("obj_Gry_locked44_D");
+        const long gryTapped = w.now();
+        ASSERT_TRUE(w.stepsUntil([&] { return w.failed() || w.rt.room().name != play; }));
+        const long changed = w.stepOf("change obj_Gry_locked44_D L44_car_Gry", mark);
+        EXPECT_EQ(changed, bTapped + 118);
+        EXPECT_EQ(w.stepOf("destroy L44_car_B", mark), changed);
+        const long crashSound = w.stepOf("sound out_crash", mark);
+        if (c.clears) {
+            EXPECT_EQ(crashSound, -1);
+            EXPECT_EQ(w.rt.room().name, shell::kLevelsRoom);
+            EXPECT_EQ(w.stepOf("room LEVELS_ROOM", mark), gryTapped + 45);
+            EXPECT_TRUE(shell::isUnlocked(w.rt, 45));
+        } else {
+            EXPECT_EQ(crashSound, gryTapped + 45);  // it left before its release
+            EXPECT_LT(crashSound, changed);
+            EXPECT_TRUE(w.failed());
+            EXPECT_EQ(w.stepOf("create obj_restart_L1 416 224", mark), crashSound + 20);
+            EXPECT_EQ(w.countSince(mark, "sound out_crash"), 1);
+            EXPECT_EQ(w.countSince(mark, "write leveldata.txt"), 0);
+            EXPECT_FALSE(shell::isUnlocked(w.rt, 45));
+        }
+    }
+}
+
+}  // namespace
