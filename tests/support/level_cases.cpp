@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -100,6 +102,11 @@ long Level::stepOf(const std::string& event, std::size_t from) const {
     return -1;
 }
 
+bool Level::standsFree(const std::string& name) const {
+    const engine::Instance* car = rt.firstLive(name);
+    return car && car->speed == 0;
+}
+
 std::string played(const std::vector<std::string>& events) {
     std::string out;
     for (const std::string& e : events) {
@@ -115,10 +122,16 @@ std::string played(const std::vector<std::string>& events) {
 namespace {
 
 // One case played through: the world, the tapped car, and whether it has
-// stood over the case's `over` form in any step since its tap.
+// stood over the case's `over` form in any step since its tap. The clear and
+// the immediate fail go by `expected`, or else by the level's table.
 class Run {
 public:
-    explicit Run(const Case& c) : c_(c), w_(c.level), cars_(w_.table.cars) {
+    Run(const Case& c, const std::optional<Rules>& expected)
+        : c_(c),
+          w_(c.level),
+          cars_(w_.table.cars),
+          rules_(expected.value_or(Rules{.failScreenBeforeCrashSound = w_.table.failScreenBeforeCrashSound,
+                                         .clearDelay = w_.table.clearDelay})) {
         w_.afterEachStep = [this] { noteOver(); };
     }
 
@@ -136,7 +149,12 @@ public:
         const int x = car_->x;
         const int y = car_->y;
         mark_ = w_.mark();
-        tap(c_.tapped, c_.heard[0]);
+        const bool onItsWay = c_.then == Then::ReleasedOnItsWay || c_.then == Then::ReleasedAfterItLeft;
+        if (!onItsWay) {
+            tap(c_.tapped, c_.heard[0]);
+        } else if (!sendOnItsWay()) {
+            return;
+        }
         switch (c_.then) {
             case Then::Ignores:
                 for (int i = 0; i < 200; ++i) w_.step();
@@ -153,6 +171,8 @@ public:
             case Then::Delayed:
             case Then::QuitRoom: delayed(); break;
             case Then::Clears: clears(); break;
+            case Then::ReleasedOnItsWay: releasedOnItsWay(); break;
+            case Then::ReleasedAfterItLeft: releasedAfterItLeft(); break;
         }
         if (!c_.over.empty()) {
             EXPECT_TRUE(drovenOver_) << "it drives over " << c_.over;
@@ -167,10 +187,7 @@ private:
         const engine::Instance* other = c_.over.empty() ? nullptr : w_.rt.firstLive(c_.over);
         if (other && car_->box().overlaps(other->box())) drovenOver_ = true;
     }
-    bool standsFree(const std::string& free) const {
-        const engine::Instance* car = w_.rt.firstLive(free);
-        return car && car->speed == 0;
-    }
+    bool standsFree(const std::string& free) const { return w_.standsFree(free); }
 
     bool makeReady() {
         const Before& b = c_.before;
@@ -249,6 +266,7 @@ private:
 
     // Steps until the car has wholly left the room, which it must do before any fail.
     bool leaves() {
+        left_ = -1;
         if (!w_.stepsUntil([&] { return !car_->inRoom || w_.failed(); }, 1000)) return false;
         EXPECT_FALSE(car_->inRoom) << "crashed on the way\n" << w_.picture();
         if (car_->inRoom) return false;
@@ -264,12 +282,12 @@ private:
         // Early levels sound the crash first; late levels bring up the fail screen first.
         const std::vector<std::string> screen{kFailScreen, "stop car", "create obj_menu 416 288"};
         std::vector<std::string> expected = screen;
-        if (w_.table.failScreenBeforeCrashSound)
+        if (rules_.failScreenBeforeCrashSound)
             expected.push_back(kCrashSound);
         else
             expected.insert(expected.begin(), kCrashSound);
         EXPECT_EQ(w_.eventsSince(afterTap), expected);
-        EXPECT_EQ(w_.countSince(mark_, kCrashSound), 1);
+        EXPECT_EQ(w_.countSince(0, kCrashSound), 1) << "the one crash sound since the room began";
     }
 
     void delayed() {
@@ -307,27 +325,44 @@ private:
         }
     }
 
-    // The clear, as the level's table has it: 20 steps after the final car has
-    // left, or at that moment; after the last level, the closing room.
+    // So that the clear has the next level to unlock.
+    void lockNextLevel() {
+        if (c_.level < shell::kLevels) w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";
+    }
+
+    // The clear: its puff goes 10 steps after the tap while the car drives on;
+    // then the clear as the rules have it.
     void clears() {
-        const bool last = c_.level >= shell::kLevels;
-        if (!last) w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";  // so that the clear has it to unlock
-        const std::string fileBefore = w_.file();
-        const std::string flagsBefore = shell::progressText(w_.rt);
-        const std::string playRoom = w_.rt.room().name;
+        lockNextLevel();
         if (!puff_.empty()) {  // the puff goes while the car drives on
             ASSERT_TRUE(w_.stepsUntil([&] { return w_.liveCount(puff_) == 0; }));
             EXPECT_EQ(w_.now(), tapStep_ + 10);
             EXPECT_EQ(w_.count(std::to_string(tapStep_ + 10) + " destroy " + puff_), 1);
             EXPECT_TRUE(car_->inRoom);
         }
+        leavesAndClears();
+        if (left_ >= 0) {
+            EXPECT_GT(left_, tapStep_ + 10);
+        }
+    }
+
+    // Steps until the final car has left (into left_)
+    // and the clear has come: 20 steps after it left, or at that moment; after
+    // the last level, the closing room.
+    void leavesAndClears() {
+        left_ = -1;
+        const bool last = c_.level >= shell::kLevels;
+        const std::string fileBefore = w_.file();
+        const std::string flagsBefore = shell::progressText(w_.rt);
+        const std::string playRoom = w_.rt.room().name;
         const std::string finalCar = car_->name();
         ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != playRoom || !car_->inRoom; }));
         const long left = w_.now();
-        EXPECT_GT(left, tapStep_ + 10);
+        left_ = left;
         car_ = nullptr;  // the room goes with it
         ASSERT_TRUE(w_.stepsUntil([&] { return w_.rt.room().name != playRoom; }));
-        EXPECT_EQ(w_.now(), left + w_.table.clearDelay);
+        EXPECT_EQ(w_.now(), left + rules_.clearDelay);
+        EXPECT_EQ(w_.countSince(0, kCrashSound), 0) << "nothing crashed on the way to the clear";
         const long cleared = w_.now();
         std::vector<std::string> events = w_.eventsAt(cleared);
         if (last) {
@@ -341,14 +376,108 @@ private:
             // The clear after a delay keeps the progress, then goes; the clear at
             // once goes first. Either way the room changes when the handler ends.
             const std::vector<std::string> expected =
-                w_.table.clearDelay > 0
+                rules_.clearDelay > 0
                     ? std::vector<std::string>{"write leveldata.txt", "destroy " + finalCar, "room LEVELS_ROOM"}
                     : std::vector<std::string>{"destroy " + finalCar, "write leveldata.txt", "room LEVELS_ROOM"};
             EXPECT_EQ(events, expected);
             EXPECT_EQ(w_.rt.room().name, shell::kLevelsRoom);
             EXPECT_TRUE(shell::isUnlocked(w_.rt, c_.level + 1));
             EXPECT_EQ(w_.count(std::to_string(cleared) + " write leveldata.txt"), 1);
+            EXPECT_EQ(w_.file(), shell::progressText(w_.rt)) << "the file keeps the flags as they now stand";
             EXPECT_EQ(w_.rt.firstLive(shell::levelButtonName(c_.level + 1))->frame, 0);
+        }
+    }
+
+    // Taps the free car before the case's out-of-turn car and then that car,
+    // or the other way round, as the case's OnItsWay has it.
+    bool sendOnItsWay() {
+        const auto row = std::find_if(cars_.begin(), cars_.end(),
+                                      [&](const puzzle::CarRow& r) { return r.locked == c_.tapped; });
+        EXPECT_TRUE(row != cars_.end() && row != cars_.begin()) << c_.tapped << " is no locked form of the chain";
+        if (row == cars_.end() || row == cars_.begin()) return false;
+        late_ = &*row;
+        previous_ = &*(row - 1);
+        const int before = static_cast<int>(row - cars_.begin()) - 1;
+        EXPECT_EQ(c_.before.sent, before) << "every car before the car before it has gone";
+        const int after = c_.onItsWay.after;
+        EXPECT_NE(after, 0) << "the two taps come in steps of their own";
+        if (c_.before.sent != before || after == 0) return false;
+        if (!w_.stepsUntil([&] { return standsFree(previous_->free); })) return false;
+        lockNextLevel();
+        const auto tapPrevious = [&] {
+            const engine::Instance* car = w_.rt.firstLive(previous_->free);
+            w_.tap(previous_->free);
+            w_.step();
+            previousTapped_ = w_.now();
+            EXPECT_EQ(car->speed, 7) << previous_->free << " drives off";
+        };
+        if (after > 0) tapPrevious();
+        for (int i = 1; i < std::abs(after); ++i) w_.step();
+        tap(c_.tapped, c_.heard[0]);
+        lateTapped_ = tapStep_;
+        if (after < 0) {
+            for (int i = 1; i < -after; ++i) w_.step();
+            tapPrevious();
+        }
+        return true;
+    }
+
+    // The step in which the release reached the out-of-turn car: the step in
+    // which the car before it has gone, `beforeNeeds` steps from its tap.
+    long released() const {
+        const long changed = w_.stepOf("change " + late_->locked + " " + late_->free, mark_);
+        EXPECT_GE(changed, 0) << "the release reaches it on its way";
+        EXPECT_EQ(w_.stepOf("destroy " + previous_->free, mark_), changed) << "released as " << previous_->free
+                                                                            << " goes";
+        if (c_.onItsWay.beforeNeeds > 0) {
+            EXPECT_EQ(changed, previousTapped_ + c_.onItsWay.beforeNeeds - 1)
+                << previous_->free << " needs " << c_.onItsWay.beforeNeeds << " steps to leave";
+        }
+        return changed;
+    }
+
+    void checkNeeds(long left) const {
+        if (c_.onItsWay.needs > 0) {
+            EXPECT_EQ(left, lateTapped_ + c_.onItsWay.needs - 1)
+                << c_.tapped << " needs " << c_.onItsWay.needs << " steps to leave";
+        }
+    }
+
+    const puzzle::CarRow* nextCar() const {
+        return late_ == &cars_.back() ? nullptr : late_ + 1;
+    }
+
+    void releasedOnItsWay() {
+        ASSERT_TRUE(w_.stepsUntil([&] { return car_->name() == late_->free || !car_->inRoom || w_.failed(); }));
+        EXPECT_TRUE(car_->inRoom && !w_.failed()) << "changed while still in the room\n" << w_.picture();
+        if (!car_->inRoom || w_.failed()) return;
+        released();
+        if (const puzzle::CarRow* next = nextCar()) {
+            if (!drives()) return;
+            const long gone = w_.stepOf("destroy " + late_->free, mark_);
+            EXPECT_EQ(w_.stepOf("change " + next->locked + " " + next->free, mark_), gone)
+                << "its leaving releases " << next->free;
+            checkNeeds(gone);
+        } else {
+            leavesAndClears();
+            if (left_ >= 0) checkNeeds(left_);
+        }
+    }
+
+    void releasedAfterItLeft() {
+        delayed();
+        if (left_ < 0) return;
+        const long changed = released();
+        EXPECT_GT(changed, left_) << "it had left before its release";
+        EXPECT_LT(changed, left_ + 20) << "released while its fail was pending";
+        checkNeeds(left_);
+        EXPECT_EQ(w_.rt.room().name, shell::playRoomName(c_.level));
+        EXPECT_EQ(w_.countSince(mark_, "write leveldata.txt"), 0);
+        if (c_.level < shell::kLevels) {
+            EXPECT_FALSE(shell::isUnlocked(w_.rt, c_.level + 1));
+        }
+        if (const puzzle::CarRow* next = nextCar()) {
+            EXPECT_EQ(w_.find(next->free), nullptr) << "it releases no one";
         }
     }
 
@@ -380,24 +509,39 @@ private:
     const Case& c_;
     Level w_;
     const std::vector<puzzle::CarRow>& cars_;
+    const Rules rules_;
     engine::Instance* car_ = nullptr;
     bool drovenOver_ = false;
     std::size_t mark_ = 0;
     long tapStep_ = 0;
-    long left_ = 0;
+    long left_ = -1;  // the step the tapped car has left the room
     std::string puff_;
+    // The chain rows of the out-of-turn car of a case on its way and of the
+    // car before it, and the steps of their taps.
+    const puzzle::CarRow* late_ = nullptr;
+    const puzzle::CarRow* previous_ = nullptr;
+    long lateTapped_ = 0;
+    long previousTapped_ = 0;
 };
+
+void playBy(const Case& c, const std::optional<Rules>& expected) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.what +
+                 (c.tapped == kEveryCar ? std::string() : " (tapping " + c.tapped + ")"));
+    Run(c, expected).go();
+}
 
 }  // namespace
 
-void play(const Case& c) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.what +
-                 (c.tapped == kEveryCar ? std::string() : " (tapping " + c.tapped + ")"));
-    Run(c).go();
-}
+void play(const Case& c) { playBy(c, std::nullopt); }
 
 void play(const std::vector<Case>& cases) {
     for (const Case& c : cases) play(c);
+}
+
+void play(const Case& c, const Rules& expected) { playBy(c, expected); }
+
+void play(const std::vector<Case>& cases, const Rules& expected) {
+    for (const Case& c : cases) play(c, expected);
 }
 
 }  // namespace testing_support

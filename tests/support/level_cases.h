@@ -46,6 +46,8 @@ struct Level : LevelWorld {
     // The step of the first trace line from index `from` on that reads
     // `event`; -1 if there is none.
     long stepOf(const std::string& event, std::size_t from = 0) const;
+    // Whether a live instance of that name stands still, waiting for a tap.
+    bool standsFree(const std::string& name) const;
 };
 
 // What events play and leave behind, in short: "horn car obj_smoke02" for a
@@ -64,6 +66,13 @@ enum class Then {
     QuitRoom,     // as Delayed, with quit_room_13 in place of the fail screen
     Clears,       // the final car: its puff goes 10 steps after the tap, the clear as its table has it
                   // (20 steps after it left, or at once; the closing room after the last level)
+    // A locked form tapped out of turn while the car before it in the chain
+    // still drives (or stands: see OnItsWay), so that that car's leaving
+    // releases it on its way, in the step that car has gone:
+    ReleasedOnItsWay,     // changed while still in the room, it leaves as its free form does:
+                          // releasing the next car, or, the final car, with the clear
+    ReleasedAfterItLeft,  // changed only once it has left: no second leaving, and its pending
+                          // fail still comes, 20 silent steps after it left
 };
 
 // A form set down standing in a cell (column, row), to stand in a car's way.
@@ -87,6 +96,16 @@ struct During {
     std::string heard = "";
 };
 
+// When the out-of-turn car of Then::ReleasedOnItsWay or ReleasedAfterItLeft
+// is tapped, and how long each of the two needs to leave, where the case
+// checks that (0: not checked). The car before it is the first car not sent
+// off in turn before.
+struct OnItsWay {
+    int after = 0;        // steps from the tap on the car before it to its own; < 0: it is tapped first
+    int beforeNeeds = 0;  // the steps from its tap to the step the car before it has gone
+    int needs = 0;        // the steps from its own tap to the step it has left
+};
+
 // The tapped form of a case that plays the whole chain: every car in chain
 // order, each tapped as soon as it stands free and checked as its own tap
 // would be, each but the final one with Then::Drives, the final one with the
@@ -106,9 +125,23 @@ struct Case {
     std::string over = "";   // a form it drives over on its way, unharmed
     During during = {};
     std::function<void(Level&)> andThen = {};  // a further check on the world the case has left
+    OnItsWay onItsWay = {};                     // for Then::ReleasedOnItsWay and ReleasedAfterItLeft
 };
 
 void play(const Case& c);
 void play(const std::vector<Case>& cases);
+
+// What a level does where its table has a say, as a test expects it.
+struct Rules {
+    bool failScreenBeforeCrashSound = false;  // an immediate fail: the fail screen, then the crash sound
+    int clearDelay = 20;                      // steps from the final car's leaving to the clear; 0: at once
+};
+// The rules of the levels from 29 on.
+inline constexpr Rules kFromLevel29{.failScreenBeforeCrashSound = true, .clearDelay = 0};
+
+// Plays the cases checking the clear and the immediate fail against `expected`
+// in place of each level's table, so that a table which says otherwise fails.
+void play(const Case& c, const Rules& expected);
+void play(const std::vector<Case>& cases, const Rules& expected);
 
 }  // namespace testing_support
