@@ -42,7 +42,8 @@ void BM_ScriptedPlayThrough(benchmark::State& state) {
         rt.start();
         steps += playEveryLevel(rt);
     }
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["levels"] = static_cast<double>(levels::all().size());
 }
 BENCHMARK(BM_ScriptedPlayThrough)->Unit(benchmark::kMillisecond);

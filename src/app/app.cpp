@@ -53,7 +53,10 @@ int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ad
         traceOut = &traceFile;
     }
     headless::StreamTrace trace(*traceOut);
-    if (o.trace.empty()) rt.setTrace(nullptr); else rt.setTrace(&trace);
+    if (o.trace.empty())
+        rt.setTrace(nullptr);
+    else
+        rt.setTrace(&trace);
     const int code = headless::runScript(
         rt, ads, script,
         [&](const engine::Runtime& r, const std::string& file) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <iosfwd>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace app {
 

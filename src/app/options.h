@@ -14,7 +14,7 @@ struct Options {
     std::string trace;    // headless: the trace file, "-" for standard output
     std::string dataDir;  // the storage directory; empty: the per-user default
     std::optional<std::string> adUnit;
-    std::string font;     // DejaVu Sans elsewhere than its Debian path
+    std::string font;  // DejaVu Sans elsewhere than its Debian path
 };
 
 struct ParsedOptions {

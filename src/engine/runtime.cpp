@@ -391,7 +391,9 @@ void Runtime::stopSound(const std::string& name) {
 
 bool Runtime::fileExists(const std::string& name) { return storage_.exists(name); }
 
-std::optional<std::string> Runtime::readFile(const std::string& name) { return storage_.read(name); }
+std::optional<std::string> Runtime::readFile(const std::string& name) {
+    return storage_.read(name);
+}
 
 bool Runtime::writeFile(const std::string& name, const std::string& contents) {
     const bool ok = storage_.replace(name, contents);

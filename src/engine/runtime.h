@@ -119,7 +119,7 @@ struct Instance {
     int frame = 0;
     double frameSpeed = 0;
     double frameClock = 0;
-    std::array<int, kTimers> timers{};         // steps left; 0 = not counting
+    std::array<int, kTimers> timers{};               // steps left; 0 = not counting
     std::array<std::int64_t, kTimers> timerSetIn{};  // step in which it was set
     bool frozen = false;
     bool destroyed = false;

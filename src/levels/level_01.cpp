@@ -10,9 +10,10 @@ extern const LevelTable kLevel01{
         {
             // colour, arrival form, steps, locked form, kind, free form, exit,
             // horn free, horn locked, smoke, locked form leaving
-            {"red", "obj_car_red_moved", 40, "", none, "obj_car_red", R, no, no, "obj_smoke", noLeave},
-            {"yellow", "obj_car_y_moved", 37, "obj_car_y_locked01_L", active, "obj_car_yellow", L, yes, no, "",
-             immediate},
+            {"red", "obj_car_red_moved", 40, "", none, "obj_car_red", R, no, no, "obj_smoke",
+             noLeave},
+            {"yellow", "obj_car_y_moved", 37, "obj_car_y_locked01_L", active, "obj_car_yellow", L,
+             yes, no, "", immediate},
         },
     .crashLists = {},
     .hintRemoval = {"obj_car_red", "obj_car_yellow"},

@@ -7,8 +7,8 @@ extern const LevelTable kLevel02{
     .cars =
         {
             {"red", "L2_car_red_moved", 40, "", none, "L2_car_red", R, no, no, "", noLeave},
-            {"pink", "L2_C_pink_moved", 37, "obj_Pin_locked02_L", active, "L2_car_pink", L, yes, no, "obj_smoke02",
-             immediate},
+            {"pink", "L2_C_pink_moved", 37, "obj_Pin_locked02_L", active, "L2_car_pink", L, yes, no,
+             "obj_smoke02", immediate},
         },
     .crashLists = {},
     .layout =

@@ -8,10 +8,12 @@ extern const LevelTable kLevel05{
     .cars =
         {
             {"y", "L5_car_y_moved", 40, "", none, "L5_car_y", R, no, no, "obj_smoke", noLeave},
-            {"red", "L5_car_red_moved", 7, "obj_red_locked05_T", active, "L5_car_red", U, no, no, "", delayed},
-            {"W", "L5_W_red_moved", 40, "obj_W_locked05_R", active, "L5_car_W", R, yes, no, "", immediate},
-            {"pink", "L5_C_pink_moved", 37, "obj_Pin_locked05_L", inert, "L5_car_pink", L, no, no, "obj_smoke02",
-             noLeave},
+            {"red", "L5_car_red_moved", 7, "obj_red_locked05_T", active, "L5_car_red", U, no, no,
+             "", delayed},
+            {"W", "L5_W_red_moved", 40, "obj_W_locked05_R", active, "L5_car_W", R, yes, no, "",
+             immediate},
+            {"pink", "L5_C_pink_moved", 37, "obj_Pin_locked05_L", inert, "L5_car_pink", L, no, no,
+             "obj_smoke02", noLeave},
         },
     .crashLists =
         {

@@ -8,10 +8,12 @@ extern const LevelTable kLevel06{
     .cars =
         {
             {"W", "L6_car_W_moved", 40, "", none, "L6_car_W", R, no, no, "obj_smoke", noLeave},
-            {"pink", "L6_car_pink_moved", 7, "obj_Pin_locked06_T", active, "L6_car_pink", U, no, no, "", delayed},
-            {"y", "L6_car_y_moved", 37, "obj_car_y_locked06_L", active, "L6_car_y", L, yes, no, "obj_smoke02",
-             immediate},
-            {"red", "L6_car_red_moved", 9, "obj_red_locked06_D", active, "L6_car_red", D, no, no, "", immediate},
+            {"pink", "L6_car_pink_moved", 7, "obj_Pin_locked06_T", active, "L6_car_pink", U, no, no,
+             "", delayed},
+            {"y", "L6_car_y_moved", 37, "obj_car_y_locked06_L", active, "L6_car_y", L, yes, no,
+             "obj_smoke02", immediate},
+            {"red", "L6_car_red_moved", 9, "obj_red_locked06_D", active, "L6_car_red", D, no, no,
+             "", immediate},
         },
     .crashLists =
         {

@@ -9,12 +9,16 @@ extern const LevelTable kLevel07{
     .level = 7,
     .cars =
         {
-            {"pink", "L7_car_pink_moved", 37, "", none, "L7_car_pink", L, no, no, "obj_smoke02", noLeave},
-            {"W", "L7_car_W_moved", 7, "obj_W_locked07_T", active, "L7_car_W", U, no, no, "", delayed},
-            {"red", "L7_car_red_moved", 7, "obj_red_locked07_T", inert, "L7_car_red", U, yes, no, "", noLeave},
-            {"OB", "L7_car_OB_moved", 40, "obj_OB_locked07_R", active, "L7_car_OB", R, no, no, "obj_smoke",
+            {"pink", "L7_car_pink_moved", 37, "", none, "L7_car_pink", L, no, no, "obj_smoke02",
+             noLeave},
+            {"W", "L7_car_W_moved", 7, "obj_W_locked07_T", active, "L7_car_W", U, no, no, "",
+             delayed},
+            {"red", "L7_car_red_moved", 7, "obj_red_locked07_T", inert, "L7_car_red", U, yes, no,
+             "", noLeave},
+            {"OB", "L7_car_OB_moved", 40, "obj_OB_locked07_R", active, "L7_car_OB", R, no, no,
+             "obj_smoke", immediate},
+            {"y", "L7_car_y_moved", 37, "obj_car_y_locked07_L", active, "L7_car_y", L, no, no, "",
              immediate},
-            {"y", "L7_car_y_moved", 37, "obj_car_y_locked07_L", active, "L7_car_y", L, no, no, "", immediate},
         },
     .crashLists =
         {

@@ -16,17 +16,22 @@ using engine::Runtime;
 
 const char* exitName(Exit e) {
     switch (e) {
-        case Exit::Left: return "left";
-        case Exit::Right: return "right";
-        case Exit::Up: return "up";
-        case Exit::Down: return "down";
+        case Exit::Left:
+            return "left";
+        case Exit::Right:
+            return "right";
+        case Exit::Up:
+            return "up";
+        case Exit::Down:
+            return "down";
     }
     return "right";
 }
 
 // What a form's picture shows, for the painters.
 std::map<std::string, std::string> look(const CarRow& car, const char* form) {
-    return {{"kind", "car"}, {"colour", car.colour}, {"facing", exitName(car.exit)}, {"form", form}};
+    return {
+        {"kind", "car"}, {"colour", car.colour}, {"facing", exitName(car.exit)}, {"form", form}};
 }
 
 void crash(Runtime& rt, bool silent) {
@@ -67,14 +72,17 @@ struct Forms {
     const LevelTable& table;
     // Overlap rules of each holder, from the crash lists.
     std::vector<engine::OverlapRule> rulesFor(const std::string& holder) const {
-        const bool silent = std::find(table.silent.begin(), table.silent.end(), holder) != table.silent.end();
+        const bool silent =
+            std::find(table.silent.begin(), table.silent.end(), holder) != table.silent.end();
         std::vector<engine::OverlapRule> rules;
         std::set<std::string> seen;
         for (const CrashList& list : table.crashLists) {
-            if (std::find(list.holders.begin(), list.holders.end(), holder) == list.holders.end()) continue;
+            if (std::find(list.holders.begin(), list.holders.end(), holder) == list.holders.end())
+                continue;
             for (const std::string& member : list.members) {
                 if (!seen.insert(member).second) continue;
-                rules.push_back({member, [silent](Runtime& rt, Instance&, Instance&) { crash(rt, silent); }});
+                rules.push_back(
+                    {member, [silent](Runtime& rt, Instance&, Instance&) { crash(rt, silent); }});
             }
         }
         return rules;
@@ -93,10 +101,14 @@ struct Forms {
 
 engine::Dir direction(Exit e) {
     switch (e) {
-        case Exit::Left: return engine::Dir::Left;
-        case Exit::Right: return engine::Dir::Right;
-        case Exit::Up: return engine::Dir::Up;
-        case Exit::Down: return engine::Dir::Down;
+        case Exit::Left:
+            return engine::Dir::Left;
+        case Exit::Right:
+            return engine::Dir::Right;
+        case Exit::Up:
+            return engine::Dir::Up;
+        case Exit::Down:
+            return engine::Dir::Down;
     }
     return engine::Dir::None;
 }
@@ -117,7 +129,8 @@ ParsedLayout parseLayout(const LevelTable& table) {
     for (int row = 0; row < 8; ++row) {
         const std::string& line = table.layout[row];
         if (line.size() != 13) {
-            out.error = "layout row " + std::to_string(row) + " has " + std::to_string(line.size()) + " cells, not 13";
+            out.error = "layout row " + std::to_string(row) + " has " +
+                        std::to_string(line.size()) + " cells, not 13";
             return out;
         }
         for (int col = 0; col < 13; ++col) {
@@ -125,8 +138,9 @@ ParsedLayout parseLayout(const LevelTable& table) {
             if (ch == '.') continue;
             const std::size_t pos = marks.find(ch);
             if (pos == std::string::npos || pos >= n) {
-                out.error = std::string("layout cell (") + std::to_string(col) + ", " + std::to_string(row) +
-                            ") holds '" + ch + "', which is no car of the chain";
+                out.error = std::string("layout cell (") + std::to_string(col) + ", " +
+                            std::to_string(row) + ") holds '" + ch +
+                            "', which is no car of the chain";
                 return out;
             }
             if (out.cells[pos].col >= 0) {
@@ -137,7 +151,9 @@ ParsedLayout parseLayout(const LevelTable& table) {
         }
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (out.cells[i].col < 0) out.error = "car " + std::string(1, marks[i]) + " (" + table.cars[i].colour + ") is missing from the layout";
+        if (out.cells[i].col < 0)
+            out.error = "car " + std::string(1, marks[i]) + " (" + table.cars[i].colour +
+                        ") is missing from the layout";
     return out;
 }
 
@@ -153,7 +169,8 @@ Spot spotOf(const CarRow& car, Cell cell) {
 
 void definePuffs(Runtime& rt) {
     for (const char* puff : {"obj_smoke", "obj_smoke02"})
-        rt.defineObject({.name = puff, .box = {40, 32, 20, 16}, .depth = 10, .look = {{"kind", "smoke"}}});
+        rt.defineObject(
+            {.name = puff, .box = {40, 32, 20, 16}, .depth = 10, .look = {{"kind", "smoke"}}});
 }
 
 void defineLevel(Runtime& rt, const LevelTable& table) {
@@ -169,11 +186,12 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
         // Arrival: drives in at 5 px per step, then parks where it stands.
         rt.defineObject({.name = car.arrival,
                          .box = box,
-                         .create = [car, first](Runtime& r, Instance& self) {
-                             self.setMotion(direction(car.exit), kArrivalSpeed);
-                             r.setTimer(self, kArrivalTimer, car.steps);
-                             if (first) r.playSound("start");
-                         },
+                         .create =
+                             [car, first](Runtime& r, Instance& self) {
+                                 self.setMotion(direction(car.exit), kArrivalSpeed);
+                                 r.setTimer(self, kArrivalTimer, car.steps);
+                                 if (first) r.playSound("start");
+                             },
                          .timer = {[parked](Runtime& r, Instance& self) {
                              r.destroy(self);
                              r.create(parked, self.x, self.y);
@@ -184,7 +202,9 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
         if (!first) {
             engine::ObjectType locked{.name = car.locked, .box = box, .look = look(car, "locked")};
             if (car.kind == Kind::Active) {
-                locked.pointer = [car](Runtime& r, Instance& self) { driveOff(r, self, car, car.hornLocked); };
+                locked.pointer = [car](Runtime& r, Instance& self) {
+                    driveOff(r, self, car, car.hornLocked);
+                };
                 locked.overlaps = forms.rulesFor(car.locked);
                 locked.timer[kFailTimer] = forms.failTimer(car);
                 const bool screenFirst = table.failScreenBeforeCrashSound;
@@ -212,8 +232,8 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
         }
 
         // Free form.
-        const bool removesHint =
-            std::find(table.hintRemoval.begin(), table.hintRemoval.end(), car.free) != table.hintRemoval.end();
+        const bool removesHint = std::find(table.hintRemoval.begin(), table.hintRemoval.end(),
+                                           car.free) != table.hintRemoval.end();
         engine::ObjectType free{.name = car.free, .box = box, .look = look(car, "free")};
         free.pointer = [car, removesHint](Runtime& r, Instance& self) {
             self.setMotion(direction(car.exit), kDriveSpeed);
@@ -226,7 +246,9 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
             if (removesHint) r.destroyAll("obj_sendcars02");
         };
         if (!car.smoke.empty())
-            free.timer[kPuffTimer] = [puff = car.smoke](Runtime& r, Instance&) { r.destroyAll(puff); };
+            free.timer[kPuffTimer] = [puff = car.smoke](Runtime& r, Instance&) {
+                r.destroyAll(puff);
+            };
         // A car driven off out of turn and then released keeps its pending fail.
         if (car.kind == Kind::Active) free.timer[kFailTimer] = forms.failTimer(car);
         free.overlaps = forms.rulesFor(car.free);
@@ -241,7 +263,9 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
             free.leave = [delay = table.clearDelay](Runtime& r, Instance& self) {
                 r.setTimer(self, kClearTimer, delay);
             };
-            free.timer[kClearTimer] = [level](Runtime& r, Instance& self) { clearLevel(r, self, level); };
+            free.timer[kClearTimer] = [level](Runtime& r, Instance& self) {
+                clearLevel(r, self, level);
+            };
         } else {
             free.leave = [level](Runtime& r, Instance& self) { clearLevelAtOnce(r, self, level); };
         }

@@ -19,11 +19,11 @@ struct CarRow {
     int steps = 0;        // arrival steps at 5 px per step
     std::string locked;   // the locked form's name; empty for the first car
     Kind kind = Kind::None;
-    std::string free;     // the free form's name
+    std::string free;  // the free form's name
     Exit exit = Exit::Right;
     bool hornFree = false;
     bool hornLocked = false;
-    std::string smoke;    // obj_smoke, obj_smoke02, or empty for none
+    std::string smoke;  // obj_smoke, obj_smoke02, or empty for none
     Leaving leaving = Leaving::None;
 };
 

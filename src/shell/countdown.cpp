@@ -17,12 +17,13 @@ engine::Handler light(const std::string& lamp, int dx, int nextTimer, int nextSt
 }  // namespace
 
 void defineCountdown(engine::Runtime& rt) {
-    rt.defineObject({.name = "obj_signal_01",
-                     .box = {128, 56, 186, -6},
-                     .create = [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 90); },
-                     .timer = {light("obj_sig_red", -160, 1, 90), light("obj_sig_orange", -122, 2, 90),
-                               light("obj_sig_green", -84, 3, 35),
-                               [](engine::Runtime& r, engine::Instance&) { r.gotoNextRoom(); }}});
+    rt.defineObject(
+        {.name = "obj_signal_01",
+         .box = {128, 56, 186, -6},
+         .create = [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 90); },
+         .timer = {light("obj_sig_red", -160, 1, 90), light("obj_sig_orange", -122, 2, 90),
+                   light("obj_sig_green", -84, 3, 35),
+                   [](engine::Runtime& r, engine::Instance&) { r.gotoNextRoom(); }}});
     for (const char* lamp : {"obj_sig_red", "obj_sig_orange", "obj_sig_green"})
         rt.defineObject({.name = lamp, .box = {32, 32, 16, 16}, .depth = -10});
 }

@@ -9,7 +9,8 @@ void defineLevelSelect(engine::Runtime& rt) {
         engine::ObjectType b = button(levelButtonName(n), {64, 64, 32, 32},
                                       [n](engine::Runtime& r, engine::Instance&) {
                                           // Level 1 is always playable, whatever its flag holds.
-                                          if (n == 1 || isUnlocked(r, n)) r.gotoRoom(startRoomName(n));
+                                          if (n == 1 || isUnlocked(r, n))
+                                              r.gotoRoom(startRoomName(n));
                                       });
         b.frames = 2;
         rt.defineObject(std::move(b));

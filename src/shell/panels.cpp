@@ -14,8 +14,9 @@ void toLevels(engine::Runtime& rt, engine::Instance&) { rt.gotoRoom(kLevelsRoom)
 void definePanels(engine::Runtime& rt) {
     // The fail screen's retry button: freezes the room, keeps any menu button
     // live, and silences the drive-off so the crash stays audible.
-    engine::ObjectType retry = button("obj_restart_L1", {240, 56, 120, 28},
-                                      [](engine::Runtime& r, engine::Instance&) { r.gotoPreviousRoom(); });
+    engine::ObjectType retry =
+        button("obj_restart_L1", {240, 56, 120, 28},
+               [](engine::Runtime& r, engine::Instance&) { r.gotoPreviousRoom(); });
     retry.create = [](engine::Runtime& r, engine::Instance& self) {
         r.freezeAllBut(self);
         r.unfreeze("obj_menu");
@@ -28,19 +29,21 @@ void definePanels(engine::Runtime& rt) {
                            [](engine::Runtime& r, engine::Instance&) { r.restartRoom(); }));
     rt.defineObject(button("obj_resume", kButtonBox, [](engine::Runtime& r, engine::Instance&) {
         r.unfreezeAll();
-        for (const char* name : {"obj_restart", "obj_resume", "obj_menu", "forpause"}) r.destroyAll(name);
+        for (const char* name : {"obj_restart", "obj_resume", "obj_menu", "forpause"})
+            r.destroyAll(name);
     }));
 
     // The quit button ends the game 10 steps after its last release.
-    engine::ObjectType quit = button("obj_quit", {200, 48, 120, 24}, [](engine::Runtime& r, engine::Instance& self) {
-        r.setTimer(self, 0, 10);
-    });
+    engine::ObjectType quit =
+        button("obj_quit", {200, 48, 120, 24},
+               [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 10); });
     quit.timer[0] = [](engine::Runtime& r, engine::Instance&) { r.endGame(); };
     rt.defineObject(std::move(quit));
 
-    rt.defineObject(button("obj_pause", {40, 40, 0, 0}, [](engine::Runtime& r, engine::Instance& self) {
-        r.create("forpause", self.x + 10, self.y + 40);
-    }));
+    rt.defineObject(
+        button("obj_pause", {40, 40, 0, 0}, [](engine::Runtime& r, engine::Instance& self) {
+            r.create("forpause", self.x + 10, self.y + 40);
+        }));
 
     rt.defineObject({.name = "forpause",
                      .box = {400, 260, -160, -40},
@@ -50,7 +53,8 @@ void definePanels(engine::Runtime& rt) {
                          r.create("obj_restart", self.x + 360, self.y + 160);
                          r.create("obj_menu", self.x + 360, self.y + 220);
                          r.freezeAllBut(self);
-                         for (const char* name : {"obj_menu", "obj_restart", "obj_resume"}) r.unfreeze(name);
+                         for (const char* name : {"obj_menu", "obj_restart", "obj_resume"})
+                             r.unfreeze(name);
                      }});
 
     rt.defineObject({.name = "obj_playagain",

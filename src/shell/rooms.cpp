@@ -6,16 +6,21 @@ namespace shell {
 namespace {
 
 engine::Room room(std::string name, std::string background, std::vector<engine::Placement> placed) {
-    return {.name = std::move(name), .width = kRoomWidth, .height = kRoomHeight, .stepsPerSecond = 60,
-            .placed = std::move(placed), .background = std::move(background)};
+    return {.name = std::move(name),
+            .width = kRoomWidth,
+            .height = kRoomHeight,
+            .stepsPerSecond = 60,
+            .placed = std::move(placed),
+            .background = std::move(background)};
 }
 
 }  // namespace
 
 engine::Room titleRoom() {
     // The sliding picture travels 220 px in its 55 steps and settles centred.
-    return room(kTitleRoom, "title",
-                {{"obj_title", 0, 0}, {"obj_ads", 0, 0}, {"obj_parking", 196, 230}, {"obj_fade", 0, 0}});
+    return room(
+        kTitleRoom, "title",
+        {{"obj_title", 0, 0}, {"obj_ads", 0, 0}, {"obj_parking", 196, 230}, {"obj_fade", 0, 0}});
 }
 
 engine::Room helpRoom() {

@@ -23,8 +23,8 @@ constexpr int kLevels = 50;
 
 // "07" for 7: level buttons, start rooms and locked forms use two digits.
 std::string twoDigits(int n);
-std::string startRoomName(int level);  // level_07_time
-std::string playRoomName(int level);   // level_07_play
+std::string startRoomName(int level);    // level_07_time
+std::string playRoomName(int level);     // level_07_play
 std::string levelButtonName(int level);  // obj_level_07
 
 void defineShellObjects(engine::Runtime& rt, const std::string& adUnit);

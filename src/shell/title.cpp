@@ -15,15 +15,16 @@ int fadeTick(const engine::Runtime& rt) {
 }
 
 // Slides in at 4 px per step, then leaves its settled form where it stopped.
-engine::ObjectType slider(const std::string& name, const std::string& settled, engine::PictureBox box,
-                          engine::Dir dir, int steps, int depth) {
+engine::ObjectType slider(const std::string& name, const std::string& settled,
+                          engine::PictureBox box, engine::Dir dir, int steps, int depth) {
     return {.name = name,
             .box = box,
             .depth = depth,
-            .create = [dir, steps](engine::Runtime& rt, engine::Instance& self) {
-                self.setMotion(dir, 4);
-                rt.setTimer(self, 0, steps);
-            },
+            .create =
+                [dir, steps](engine::Runtime& rt, engine::Instance& self) {
+                    self.setMotion(dir, 4);
+                    rt.setTimer(self, 0, steps);
+                },
             .timer = {[settled](engine::Runtime& rt, engine::Instance& self) {
                 rt.destroy(self);
                 rt.create(settled, self.x, self.y);
@@ -33,47 +34,55 @@ engine::ObjectType slider(const std::string& name, const std::string& settled, e
 }  // namespace
 
 void defineTitleObjects(engine::Runtime& rt) {
-    rt.defineObject({.name = "obj_title",
-                     .create = [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 180); },
-                     .timer = {[](engine::Runtime& r, engine::Instance&) { r.gotoRoom(kLevelsRoom); }}});
+    rt.defineObject(
+        {.name = "obj_title",
+         .create = [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 180); },
+         .timer = {[](engine::Runtime& r, engine::Instance&) { r.gotoRoom(kLevelsRoom); }}});
 
-    rt.defineObject({.name = "obj_fade",
-                     .depth = kDepthCover,
-                     .create = [](engine::Runtime& r, engine::Instance& self) {
-                         self.values["alpha"] = 1.0;
-                         r.setTimer(self, 0, fadeTick(r));
-                     },
-                     .timer = {[](engine::Runtime& r, engine::Instance& self) {
-                         double& alpha = self.values["alpha"];
-                         if (alpha > 0) {
-                             alpha -= 0.015;
-                             r.setTimer(self, 0, fadeTick(r));
-                         } else {
-                             alpha = 0;
-                         }
-                     }},
-                     .draw = [](const engine::Runtime& r, const engine::Instance& self, engine::Canvas& c) {
-                         auto it = self.values.find("alpha");
-                         const double alpha = it == self.values.end() ? 0 : it->second;
-                         if (alpha <= 0) return;
-                         const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0) * 255));
-                         c.fillRect(0, 0, static_cast<float>(r.room().width),
-                                    static_cast<float>(r.room().height), {0, 0, 0, a});
-                     }});
+    rt.defineObject(
+        {.name = "obj_fade",
+         .depth = kDepthCover,
+         .create =
+             [](engine::Runtime& r, engine::Instance& self) {
+                 self.values["alpha"] = 1.0;
+                 r.setTimer(self, 0, fadeTick(r));
+             },
+         .timer = {[](engine::Runtime& r, engine::Instance& self) {
+             double& alpha = self.values["alpha"];
+             if (alpha > 0) {
+                 alpha -= 0.015;
+                 r.setTimer(self, 0, fadeTick(r));
+             } else {
+                 alpha = 0;
+             }
+         }},
+         .draw =
+             [](const engine::Runtime& r, const engine::Instance& self, engine::Canvas& c) {
+                 auto it = self.values.find("alpha");
+                 const double alpha = it == self.values.end() ? 0 : it->second;
+                 if (alpha <= 0) return;
+                 const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0) * 255));
+                 c.fillRect(0, 0, static_cast<float>(r.room().width),
+                            static_cast<float>(r.room().height), {0, 0, 0, a});
+             }});
 
-    rt.defineObject(slider("obj_parking", "obj_parking02", {480, 200, 240, 100}, engine::Dir::Right, 55, -5));
+    rt.defineObject(
+        slider("obj_parking", "obj_parking02", {480, 200, 240, 100}, engine::Dir::Right, 55, -5));
     rt.defineObject({.name = "obj_parking02", .box = {480, 200, 240, 100}, .depth = -5});
 
-    rt.defineObject(slider("obj_sendcars", "obj_sendcars02", {400, 64, 200, 32}, engine::Dir::Down, 70, kDepthHint));
-    rt.defineObject({.name = "obj_sendcars02",
-                     .box = {400, 64, 200, 32},
-                     .depth = kDepthHint,
-                     .pointer = [](engine::Runtime& r, engine::Instance& self) { r.destroy(self); }});
+    rt.defineObject(slider("obj_sendcars", "obj_sendcars02", {400, 64, 200, 32}, engine::Dir::Down,
+                           70, kDepthHint));
+    rt.defineObject(
+        {.name = "obj_sendcars02",
+         .box = {400, 64, 200, 32},
+         .depth = kDepthHint,
+         .pointer = [](engine::Runtime& r, engine::Instance& self) { r.destroy(self); }});
 
     rt.defineObject(button("obj_jump", {240, 48, 120, 24},
                            [](engine::Runtime& r, engine::Instance&) { r.gotoNextRoom(); }));
-    rt.defineObject({.name = "next_level_",
-                     .key = [](engine::Runtime& r, engine::Instance&) { r.gotoRoom("level_49_time"); }});
+    rt.defineObject({.name = "next_level_", .key = [](engine::Runtime& r, engine::Instance&) {
+                         r.gotoRoom("level_49_time");
+                     }});
 }
 
 }  // namespace shell

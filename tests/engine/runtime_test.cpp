@@ -20,7 +20,8 @@ const engine::PictureBox kBox{10, 10, 0, 0};
 struct Fixture : World {
     std::vector<std::string> log;
     void room(std::vector<engine::Placement> placed, std::string name = "r") {
-        rt.addRoom({.name = std::move(name), .width = 100, .height = 100, .placed = std::move(placed)});
+        rt.addRoom(
+            {.name = std::move(name), .width = 100, .height = 100, .placed = std::move(placed)});
     }
     engine::Handler note(std::string what) {
         return [this, what](Runtime&, Instance&) { log.push_back(what); };
@@ -31,25 +32,27 @@ TEST(RuntimeStep, PhasesRunInOrder) {
     Fixture f;
     f.rt.defineObject({.name = "o",
                        .box = kBox,
-                       .create = [](Runtime& r, Instance& s) {
-                           s.setMotion(Dir::Left, 20);
-                           r.setTimer(s, 0, 1);
-                       },
+                       .create =
+                           [](Runtime& r, Instance& s) {
+                               s.setMotion(Dir::Left, 20);
+                               r.setTimer(s, 0, 1);
+                           },
                        .timer = {f.note("timer")},
                        .step = f.note("step"),
                        .pointer = f.note("pointer"),
                        .key = f.note("key"),
                        .leave = f.note("leave"),
                        .overlaps = {{"other", [&](Runtime&, Instance&, Instance&) {
-                                        f.log.push_back("overlap");
-                                    }}}});
+                                         f.log.push_back("overlap");
+                                     }}}});
     f.rt.defineObject({.name = "other", .box = {200, 200, 100, 100}});
     f.room({{"o", 5, 5}, {"other", 0, 0}});
     f.rt.start();
     f.rt.queueKeyRelease();
     f.rt.queuePointerRelease(6, 6);
     f.rt.step();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"pointer", "key", "step", "timer", "leave", "overlap"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"pointer", "key", "step", "timer", "leave", "overlap"}));
 }
 
 TEST(RuntimeStep, MotionComesBeforeTimersSoArrivalsMoveExactly) {
@@ -58,10 +61,11 @@ TEST(RuntimeStep, MotionComesBeforeTimersSoArrivalsMoveExactly) {
         int endedAt = -1;
         f.rt.defineObject({.name = "arrival",
                            .box = kBox,
-                           .create = [n](Runtime& r, Instance& s) {
-                               s.setMotion(Dir::Right, 5);
-                               r.setTimer(s, 0, n);
-                           },
+                           .create =
+                               [n](Runtime& r, Instance& s) {
+                                   s.setMotion(Dir::Right, 5);
+                                   r.setTimer(s, 0, n);
+                               },
                            .timer = {[&](Runtime& r, Instance& s) {
                                endedAt = static_cast<int>(r.stepNumber());
                                s.speed = 0;
@@ -91,9 +95,10 @@ TEST(RuntimeHandlers, CreationRunsAtOnceInsideTheCreator) {
 
 TEST(RuntimeHandlers, InstancesCreatedDuringAPhaseJoinFromTheNextPhase) {
     Fixture f;
-    f.rt.defineObject({.name = "late", .box = kBox, .create = [](Runtime&, Instance& s) {
-                           s.setMotion(Dir::Right, 1);
-                       }, .step = f.note("late step")});
+    f.rt.defineObject({.name = "late",
+                       .box = kBox,
+                       .create = [](Runtime&, Instance& s) { s.setMotion(Dir::Right, 1); },
+                       .step = f.note("late step")});
     f.rt.defineObject({.name = "maker", .step = [&](Runtime& r, Instance& s) {
                            if (r.stepNumber() == 1) r.create("late", 10, 10);
                            (void)s;
@@ -101,15 +106,18 @@ TEST(RuntimeHandlers, InstancesCreatedDuringAPhaseJoinFromTheNextPhase) {
     f.room({{"maker", 0, 0}});
     f.rt.start();
     f.rt.step();
-    EXPECT_TRUE(f.log.empty());                  // not in the step phase it was made in
-    EXPECT_EQ(f.rt.firstLive("late")->x, 11);    // but it moves in the same step
+    EXPECT_TRUE(f.log.empty());                // not in the step phase it was made in
+    EXPECT_EQ(f.rt.firstLive("late")->x, 11);  // but it moves in the same step
     f.rt.step();
     EXPECT_EQ(f.log, std::vector<std::string>{"late step"});
 }
 
 TEST(RuntimeHandlers, DestroyMarksAtOnceAndTakesPartInNothingMore) {
     Fixture f;
-    f.rt.defineObject({.name = "victim", .box = kBox, .step = f.note("victim step"), .pointer = f.note("victim tapped")});
+    f.rt.defineObject({.name = "victim",
+                       .box = kBox,
+                       .step = f.note("victim step"),
+                       .pointer = f.note("victim tapped")});
     f.rt.defineObject({.name = "killer", .box = kBox, .pointer = [&](Runtime& r, Instance&) {
                            r.destroyAll("victim");
                            r.destroyAll("victim");  // again: nothing more
@@ -131,9 +139,13 @@ TEST(RuntimeHandlers, RoomChangeWaitsForTheHandlerAndDropsTheRestOfTheStep) {
                            r.destroy(self);
                            f.log.push_back("door handler ran to its end");
                        }});
-    f.rt.defineObject({.name = "second", .box = kBox, .step = f.note("step"),
-                       .pointer = f.note("second recipient"), .key = f.note("key")});
-    f.rt.defineObject({.name = "resident", .create = f.note("entered other"), .step = f.note("resident step")});
+    f.rt.defineObject({.name = "second",
+                       .box = kBox,
+                       .step = f.note("step"),
+                       .pointer = f.note("second recipient"),
+                       .key = f.note("key")});
+    f.rt.defineObject(
+        {.name = "resident", .create = f.note("entered other"), .step = f.note("resident step")});
     f.room({{"door", 0, 0}, {"second", 0, 0}});
     f.room({{"resident", 0, 0}}, "other");
     f.rt.start();
@@ -149,7 +161,8 @@ TEST(RuntimeHandlers, RoomChangeWaitsForTheHandlerAndDropsTheRestOfTheStep) {
 
 TEST(RuntimeHandlers, NestedRoomChangeWaitsForTheOutermostHandler) {
     Fixture f;
-    f.rt.defineObject({.name = "inner", .create = [](Runtime& r, Instance&) { r.gotoRoom("other"); }});
+    f.rt.defineObject(
+        {.name = "inner", .create = [](Runtime& r, Instance&) { r.gotoRoom("other"); }});
     f.rt.defineObject({.name = "outer", .box = kBox, .pointer = [&](Runtime& r, Instance&) {
                            r.create("inner", 0, 0);
                            f.log.push_back(r.room().name);
@@ -170,7 +183,9 @@ TEST(RuntimeTimers, EndExactlyNStepsAfterTheyAreSet) {
     Fixture f;
     std::vector<std::string>& log = f.log;
     auto at = [&](std::string what) {
-        return [&log, what](Runtime& r, Instance&) { log.push_back(what + "@" + std::to_string(r.stepNumber())); };
+        return [&log, what](Runtime& r, Instance&) {
+            log.push_back(what + "@" + std::to_string(r.stepNumber()));
+        };
     };
     f.rt.defineObject({.name = "t",
                        .box = kBox,
@@ -194,10 +209,11 @@ TEST(RuntimeTimers, DueTimersRunInCreationOrderAndTimerOrder) {
     Fixture f;
     auto mk = [&](const std::string& n) {
         f.rt.defineObject({.name = n,
-                           .create = [](Runtime& r, Instance& s) {
-                               r.setTimer(s, 3, 2);
-                               r.setTimer(s, 1, 2);
-                           },
+                           .create =
+                               [](Runtime& r, Instance& s) {
+                                   r.setTimer(s, 3, 2);
+                                   r.setTimer(s, 1, 2);
+                               },
                            .timer = {nullptr, f.note(n + ".1"), nullptr, f.note(n + ".3")}});
     };
     mk("a");
@@ -211,10 +227,12 @@ TEST(RuntimeTimers, DueTimersRunInCreationOrderAndTimerOrder) {
 TEST(RuntimeTimers, PauseWhileFrozenAndGoOnAfter) {
     Fixture f;
     int endedAt = -1;
-    f.rt.defineObject({.name = "t",
-                       .create = [](Runtime& r, Instance& s) { r.setTimer(s, 0, 10); },
-                       .timer = {[&](Runtime& r, Instance&) { endedAt = static_cast<int>(r.stepNumber()); }}});
-    f.rt.defineObject({.name = "panel", .create = [](Runtime& r, Instance& s) { r.freezeAllBut(s); }});
+    f.rt.defineObject(
+        {.name = "t",
+         .create = [](Runtime& r, Instance& s) { r.setTimer(s, 0, 10); },
+         .timer = {[&](Runtime& r, Instance&) { endedAt = static_cast<int>(r.stepNumber()); }}});
+    f.rt.defineObject(
+        {.name = "panel", .create = [](Runtime& r, Instance& s) { r.freezeAllBut(s); }});
     f.room({{"t", 0, 0}});
     f.rt.start();
     f.steps(4);  // 6 left
@@ -230,8 +248,10 @@ TEST(RuntimeTimers, PauseWhileFrozenAndGoOnAfter) {
 TEST(RuntimeLeaving, OncePerExitAndNoneForAnInstanceCreatedOutside) {
     Fixture f;
     int leaves = 0;
-    f.rt.defineObject({.name = "shuttle", .box = kBox, .leave = [&](Runtime&, Instance&) { ++leaves; }});
-    f.rt.defineObject({.name = "outsider", .box = kBox, .leave = [&](Runtime&, Instance&) { ++leaves; }});
+    f.rt.defineObject(
+        {.name = "shuttle", .box = kBox, .leave = [&](Runtime&, Instance&) { ++leaves; }});
+    f.rt.defineObject(
+        {.name = "outsider", .box = kBox, .leave = [&](Runtime&, Instance&) { ++leaves; }});
     f.room({{"shuttle", 85, 50}, {"outsider", 150, 50}});
     f.rt.start();
     Instance* s = f.rt.firstLive("shuttle");
@@ -262,11 +282,14 @@ TEST(RuntimeOverlap, SharingAPixelOverlapsTouchingDoesNot) {
         int otherX;
         bool overlaps;
     };
-    for (const Case c : {Case{10, false}, Case{9, true}, Case{-10, false}, Case{-9, true}, Case{0, true}}) {
+    for (const Case c :
+         {Case{10, false}, Case{9, true}, Case{-10, false}, Case{-9, true}, Case{0, true}}) {
         Fixture f;
         int hits = 0;
-        f.rt.defineObject({.name = "holder", .box = kBox,
-                           .overlaps = {{"target", [&](Runtime&, Instance&, Instance&) { ++hits; }}}});
+        f.rt.defineObject(
+            {.name = "holder",
+             .box = kBox,
+             .overlaps = {{"target", [&](Runtime&, Instance&, Instance&) { ++hits; }}}});
         f.rt.defineObject({.name = "target", .box = kBox});
         f.room({{"holder", 50, 50}, {"target", 50 + c.otherX, 50}});
         f.rt.start();
@@ -282,7 +305,8 @@ TEST(RuntimeOverlap, VisitsHoldersInCreationOrderAndListsInListOrder) {
     };
     f.rt.defineObject({.name = "p", .box = kBox});
     f.rt.defineObject({.name = "q", .box = kBox});
-    f.rt.defineObject({.name = "h1", .box = kBox, .overlaps = {{"q", hit("h1-q")}, {"p", hit("h1-p")}}});
+    f.rt.defineObject(
+        {.name = "h1", .box = kBox, .overlaps = {{"q", hit("h1-q")}, {"p", hit("h1-p")}}});
     f.rt.defineObject({.name = "h2", .box = kBox, .overlaps = {{"p", hit("h2-p")}}});
     f.room({{"p", 0, 0}, {"h2", 0, 0}, {"q", 0, 0}, {"h1", 0, 0}, {"p", 1, 1}});
     f.rt.start();
@@ -292,10 +316,16 @@ TEST(RuntimeOverlap, VisitsHoldersInCreationOrderAndListsInListOrder) {
 
 TEST(RuntimeFreeze, FrozenInstancesKeepStateAndDoNothing) {
     Fixture f;
-    f.rt.defineObject({.name = "mover", .box = kBox, .step = f.note("mover step"),
+    f.rt.defineObject({.name = "mover",
+                       .box = kBox,
+                       .step = f.note("mover step"),
                        .pointer = f.note("mover tapped"),
-                       .overlaps = {{"mover", [&](Runtime&, Instance&, Instance&) { f.log.push_back("overlap"); }}}});
-    f.rt.defineObject({.name = "panel", .box = kBox, .create = [](Runtime& r, Instance& s) { r.freezeAllBut(s); },
+                       .overlaps = {{"mover", [&](Runtime&, Instance&, Instance&) {
+                                         f.log.push_back("overlap");
+                                     }}}});
+    f.rt.defineObject({.name = "panel",
+                       .box = kBox,
+                       .create = [](Runtime& r, Instance& s) { r.freezeAllBut(s); },
                        .pointer = f.note("panel tapped")});
     f.rt.defineObject({.name = "button", .box = kBox, .pointer = f.note("button tapped")});
     f.room({{"mover", 0, 0}, {"mover", 5, 5}});
@@ -319,7 +349,8 @@ TEST(RuntimeFreeze, ActingOnEveryInstanceReachesFrozenOnes) {
     Fixture f;
     f.rt.defineObject({.name = "a"});
     f.rt.defineObject({.name = "b"});
-    f.rt.defineObject({.name = "panel", .create = [](Runtime& r, Instance& s) { r.freezeAllBut(s); }});
+    f.rt.defineObject(
+        {.name = "panel", .create = [](Runtime& r, Instance& s) { r.freezeAllBut(s); }});
     f.room({{"a", 0, 0}, {"a", 0, 0}});
     f.rt.start();
     f.rt.create("panel", 0, 0);
@@ -336,14 +367,19 @@ TEST(RuntimeFreeze, ActingOnEveryInstanceReachesFrozenOnes) {
 
 TEST(RuntimeChange, KeepsEverythingAndTheNewObjectAnswers) {
     Fixture f;
-    f.rt.defineObject({.name = "old", .box = kBox, .frames = 3,
-                       .create = [](Runtime& r, Instance& s) {
-                           s.setMotion(Dir::Down, 2);
-                           s.frame = 2;
-                           r.setTimer(s, 1, 5);
-                       },
+    f.rt.defineObject({.name = "old",
+                       .box = kBox,
+                       .frames = 3,
+                       .create =
+                           [](Runtime& r, Instance& s) {
+                               s.setMotion(Dir::Down, 2);
+                               s.frame = 2;
+                               r.setTimer(s, 1, 5);
+                           },
                        .timer = {nullptr, f.note("old timer")}});
-    f.rt.defineObject({.name = "new", .box = kBox, .create = f.note("new created"),
+    f.rt.defineObject({.name = "new",
+                       .box = kBox,
+                       .create = f.note("new created"),
                        .timer = {nullptr, f.note("new timer")}});
     f.rt.defineObject({.name = "pad"});
     f.room({{"old", 10, 10}, {"pad", 0, 0}});
@@ -366,10 +402,12 @@ TEST(RuntimeChange, KeepsEverythingAndTheNewObjectAnswers) {
 TEST(RuntimeRooms, EntryAndRestartStartAfresh) {
     Fixture f;
     int entries = 0;
-    f.rt.defineObject({.name = "keeper", .create = [](Runtime& r, Instance& s) { r.setTimer(s, 0, 50); }});
+    f.rt.defineObject(
+        {.name = "keeper", .create = [](Runtime& r, Instance& s) { r.setTimer(s, 0, 50); }});
     f.rt.addRoom({.name = "r", .placed = {{"keeper", 1, 1}}, .entry = [&](Runtime& r, Instance&) {
                       ++entries;
-                      EXPECT_EQ(r.instances().size(), 1u);  // entry code runs after the placed instances
+                      EXPECT_EQ(r.instances().size(),
+                                1u);  // entry code runs after the placed instances
                   }});
     f.rt.addRoom({.name = "s"});
     f.rt.start();
@@ -384,7 +422,8 @@ TEST(RuntimeRooms, EntryAndRestartStartAfresh) {
     EXPECT_TRUE(f.rt.instances().empty());
     f.rt.gotoPreviousRoom();
     EXPECT_EQ(entries, 3);
-    EXPECT_EQ(f.trace.lines, (std::vector<std::string>{"0 room r", "5 create keeper 3 3", "5 room r", "5 room s", "5 room r"}));
+    EXPECT_EQ(f.trace.lines, (std::vector<std::string>{"0 room r", "5 create keeper 3 3",
+                                                       "5 room r", "5 room s", "5 room r"}));
 }
 
 TEST(RuntimeRooms, SoundsAreNotCutByARoomChange) {
@@ -449,7 +488,10 @@ TEST(RuntimeInput, PointerGoesToEveryInstanceUnderIt) {
 
 TEST(RuntimeInput, InstancesMadeByOneReleaseTakeNoInputUntilTheNextStep) {
     Fixture f;
-    f.rt.defineObject({.name = "panel", .box = kBox, .pointer = f.note("panel tapped"), .key = f.note("panel key")});
+    f.rt.defineObject({.name = "panel",
+                       .box = kBox,
+                       .pointer = f.note("panel tapped"),
+                       .key = f.note("panel key")});
     f.rt.defineObject({.name = "opener", .box = kBox, .pointer = [&](Runtime& r, Instance&) {
                            f.log.push_back("opened");
                            r.create("panel", 0, 0);

@@ -31,7 +31,9 @@ TEST(DirectoryStorage, ReplacesWholeFilesAndReadsThemBack) {
     EXPECT_EQ(s.read("leveldata.txt"), "0\n1\n");
     ASSERT_TRUE(s.replace("leveldata.txt", "1\n"));
     EXPECT_EQ(s.read("leveldata.txt"), "1\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "nested" / "data"), fs::directory_iterator{}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "nested" / "data"),
+                            fs::directory_iterator{}),
+              1);
 }
 
 TEST(DirectoryStorage, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {

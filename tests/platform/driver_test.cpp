@@ -36,10 +36,10 @@ ScriptRun runOnTestRoom(const std::string& script) {
     headless::StreamTrace sink(trace);
     rt.setTrace(&sink);
     ScriptRun r;
-    r.code = headless::runScript(rt, ads, headless::parseScript(script, [&](const std::string& n) {
-                                     return rt.hasObject(n);
-                                 }),
-                                 {}, err);
+    r.code = headless::runScript(
+        rt, ads,
+        headless::parseScript(script, [&](const std::string& n) { return rt.hasObject(n); }), {},
+        err);
     r.trace = trace.str();
     r.err = err.str();
     return r;
@@ -49,7 +49,8 @@ TEST(HeadlessDriver, TracesTheTestRoom) {
     const std::string dir = std::string(CARPARK_TEST_DIR) + "/scripts/";
     const ScriptRun r = runOnTestRoom(slurp(dir + "test_room.script"));
     EXPECT_EQ(r.code, headless::kExitOk) << r.err;
-    if (std::getenv("CARPARK_UPDATE_GOLDEN")) std::ofstream(dir + "test_room.trace", std::ios::binary) << r.trace;
+    if (std::getenv("CARPARK_UPDATE_GOLDEN"))
+        std::ofstream(dir + "test_room.trace", std::ios::binary) << r.trace;
     EXPECT_EQ(r.trace, slurp(dir + "test_room.trace"));
 }
 
@@ -65,14 +66,16 @@ TEST(HeadlessDriver, ImpossibleLinesStopThere) {
         const char* script;
         const char* line;
     };
-    for (const Case c : {Case{"step 3\ntap freezer\nstep 3\n", "script line 2"},
-                         Case{"step 1\nquit\nstep 1\n", ""},  // quit stops the run: later lines never run
-                         Case{"step 2\ndump\ntap box_a\ntap box_b\nstep 1\n", ""}}) {
+    for (const Case c :
+         {Case{"step 3\ntap freezer\nstep 3\n", "script line 2"},
+          Case{"step 1\nquit\nstep 1\n", ""},  // quit stops the run: later lines never run
+          Case{"step 2\ndump\ntap box_a\ntap box_b\nstep 1\n", ""}}) {
         const ScriptRun r = runOnTestRoom(c.script);
         if (*c.line) {
             EXPECT_EQ(r.code, headless::kExitImpossible) << c.script;
             EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
-            EXPECT_EQ(r.trace.find("4 "), std::string::npos) << "nothing after the impossible line ran";
+            EXPECT_EQ(r.trace.find("4 "), std::string::npos)
+                << "nothing after the impossible line ran";
         } else {
             EXPECT_EQ(r.code, headless::kExitOk) << c.script << r.err;
         }
@@ -85,7 +88,8 @@ TEST(HeadlessDriver, TapsTheCentreOfTheEarliestLiveInstance) {
     // centre is (416, 440), so the freezer comes at (416, 380) and freezes the
     // boxes before they move.
     EXPECT_NE(r.trace.find("1 create freezer 416 380\n"), std::string::npos) << r.trace;
-    EXPECT_NE(r.trace.find("1 inst box_a 100 200 0 frozen 84 184 116 216\n"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("1 inst box_a 100 200 0 frozen 84 184 116 216\n"), std::string::npos)
+        << r.trace;
 }
 
 TEST(CommandLine, UsageHelpAndVersion) {

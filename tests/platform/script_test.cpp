@@ -41,10 +41,10 @@ TEST(Script, ReadsEveryCommand) {
 }
 
 TEST(Script, MalformedLinesAreNamed) {
-    const char* bad[] = {"step",        "step -1",       "step 3 4",   "step x",   "tap",
-                         "tap 1",       "tap 1 2 3",     "tap 1 y",    "key enter", "key",
-                         "quit now",    "dump all",      "shot",       "shot a b", "jump 3",
-                         "adstatus x",  "ad sta Ready"};
+    const char* bad[] = {"step",       "step -1",     "step 3 4", "step x",    "tap",
+                         "tap 1",      "tap 1 2 3",   "tap 1 y",  "key enter", "key",
+                         "quit now",   "dump all",    "shot",     "shot a b",  "jump 3",
+                         "adstatus x", "ad sta Ready"};
     for (const char* line : bad) {
         const auto s = parseScript(std::string("step 1\n") + line + "\n");
         EXPECT_FALSE(s.ok()) << line;

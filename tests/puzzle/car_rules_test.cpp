@@ -34,7 +34,8 @@ TEST(CarForms, ASecondTapOnADrivingFreeFormReplaysItsSoundsAndPuff) {
     const std::size_t m = w.mark();
     w.tapAndStep("L3_car_red");
     const long second = w.rt.stepNumber();
-    EXPECT_EQ(w.eventsSince(m), (std::vector<std::string>{"sound car_horn", "sound car", "create obj_smoke 195 224"}));
+    EXPECT_EQ(w.eventsSince(m), (std::vector<std::string>{"sound car_horn", "sound car",
+                                                          "create obj_smoke 195 224"}));
     EXPECT_EQ(w.rt.firstLive("L3_car_red")->speed, 7);
     w.stepsUntil([&] { return w.liveCount("obj_smoke") == 0; });
     EXPECT_EQ(w.rt.stepNumber(), second + 10);  // every puff goes 10 steps after the last tap
@@ -63,7 +64,9 @@ TEST(CarForms, ALockedFormDrivenOffAndReleasedInsideTheRoomLeavesAsTheFreeForm) 
     w.tapAndStep("L2_car_red");
     const std::size_t m = w.mark();
     w.stepsUntil([&] { return w.rt.firstLive("L2_car_pink") != nullptr; });
-    EXPECT_EQ(w.eventsSince(m), (std::vector<std::string>{"destroy L2_car_red", "change obj_Pin_locked02_L L2_car_pink"}));
+    EXPECT_EQ(
+        w.eventsSince(m),
+        (std::vector<std::string>{"destroy L2_car_red", "change obj_Pin_locked02_L L2_car_pink"}));
     EXPECT_EQ(w.rt.firstLive("L2_car_pink")->speed, 7);  // without stopping or a sound
     w.stepsUntil([&] { return w.rt.room().name == "LEVELS_ROOM"; });
     EXPECT_EQ(w.stepOf("sound out_crash"), -1);
@@ -75,9 +78,10 @@ TEST(CarForms, AFreeFormLeavingBeforeTheNextArrivalEndsReleasesNothing) {
     const LevelTable t{
         .level = 0,
         .cars = {{"red", "Q_red_moved", 7, "", none, "Q_red", R, no, no, "", noLeave},
-                 {"y", "Q_y_moved", 40, "obj_car_y_lockedQ_L", active, "Q_y", L, no, no, "", immediate}},
-        .layout = {"............1", ".............", ".............", ".............", ".............",
-                   ".............", ".............", "......2......"},
+                 {"y", "Q_y_moved", 40, "obj_car_y_lockedQ_L", active, "Q_y", L, no, no, "",
+                  immediate}},
+        .layout = {"............1", ".............", ".............", ".............",
+                   ".............", ".............", ".............", "......2......"},
     };
     LevelWorld w(t);
     for (int i = 0; i < 7; ++i) w.rt.step();
@@ -132,7 +136,8 @@ TEST(LevelClear, PauseHoldsTheClearAndMenuCancelsIt) {
         const char* what;
         bool menu;
     };
-    for (const Case c : {Case{"pause 5 steps in, resume", false}, Case{"menu during the clear delay", true}}) {
+    for (const Case c :
+         {Case{"pause 5 steps in, resume", false}, Case{"menu during the clear delay", true}}) {
         testing_support::GameWorld w;
         driveBothLevel1Cars(w);
         engine::Instance* yellow = w.rt.firstLive("obj_car_yellow");
@@ -167,9 +172,11 @@ TEST(Failing, ImmediateAndDelayedFails) {
         const std::size_t m = w.mark();
         w.stepsUntil([&] { return w.failed(); });
         std::vector<std::string> events = w.eventsSince(m);
-        std::erase_if(events, [](const std::string& e) { return e.find("sendcars") != std::string::npos; });
-        EXPECT_EQ(events, (std::vector<std::string>{"sound out_crash", "create obj_restart_L1 416 224",
-                                                              "stop car", "create obj_menu 416 288"}))
+        std::erase_if(events,
+                      [](const std::string& e) { return e.find("sendcars") != std::string::npos; });
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"sound out_crash", "create obj_restart_L1 416 224",
+                                            "stop car", "create obj_menu 416 288"}))
             << c.level;
     }
 }

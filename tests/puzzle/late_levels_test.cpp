@@ -17,13 +17,14 @@ LevelTable lateTable(int level) {
     const std::string n = std::to_string(level);
     return LevelTable{
         .level = level,
-        .cars = {{"red", "T" + n + "_red_moved", 40, "", none, "T" + n + "_red", R, no, no, "", noLeave},
-                 {"OB", "T" + n + "_OB_moved", 37, "obj_OB_lockedT" + n + "_L", active, "T" + n + "_OB", L, no, no,
-                  "obj_smoke02", immediate}},
+        .cars = {{"red", "T" + n + "_red_moved", 40, "", none, "T" + n + "_red", R, no, no, "",
+                  noLeave},
+                 {"OB", "T" + n + "_OB_moved", 37, "obj_OB_lockedT" + n + "_L", active,
+                  "T" + n + "_OB", L, no, no, "obj_smoke02", immediate}},
         .failScreenBeforeCrashSound = true,
         .clearDelay = 0,
-        .layout = {".............", ".............", ".............", "..1..........", ".............",
-                   "...........2.", ".............", "............."},
+        .layout = {".............", ".............", ".............", "..1..........",
+                   ".............", "...........2.", ".............", "............."},
     };
 }
 
@@ -55,10 +56,12 @@ TEST(LateLevels, TheClearComesTheMomentTheFinalCarHasLeft) {
         const long left = tapped + 109;
         while (w.rt.stepNumber() < left) w.rt.step();
         EXPECT_EQ(eventsAt(w, left),
-                  (std::vector<std::string>{"destroy " + t.cars[1].free, "write leveldata.txt", "room LEVELS_ROOM"}))
+                  (std::vector<std::string>{"destroy " + t.cars[1].free, "write leveldata.txt",
+                                            "room LEVELS_ROOM"}))
             << level;
         EXPECT_TRUE(shell::isUnlocked(w.rt, level + 1));
-        EXPECT_EQ(w.rt.firstLive(shell::levelButtonName(level + 1))->frame, 0);  // on that same entry
+        EXPECT_EQ(w.rt.firstLive(shell::levelButtonName(level + 1))->frame,
+                  0);  // on that same entry
         EXPECT_EQ(w.file(), shell::progressText(w.rt));
     }
 }
@@ -69,8 +72,9 @@ TEST(LateLevels, TheLastLevelEntersTheClosingRoomAndWritesNothing) {
     const std::string before = w.file();
     const long tapped = playBoth(w);
     while (w.rt.stepNumber() < tapped + 109) w.rt.step();
-    EXPECT_EQ(eventsAt(w, tapped + 109), (std::vector<std::string>{"destroy T50_OB", "room cong_room", "create obj_restart 416 290",
-                                        "create obj_quit 436 360"}));
+    EXPECT_EQ(eventsAt(w, tapped + 109),
+              (std::vector<std::string>{"destroy T50_OB", "room cong_room",
+                                        "create obj_restart 416 290", "create obj_quit 436 360"}));
     EXPECT_EQ(w.file(), before);
     EXPECT_EQ(w.count(std::to_string(tapped + 109) + " write leveldata.txt"), 0);
 }
@@ -82,8 +86,8 @@ TEST(LateLevels, AnImmediateFailShowsTheFailScreenBeforeItsCrashSound) {
     w.tapAndStep("obj_OB_lockedT30_L");
     while (!w.failed()) w.rt.step();
     EXPECT_EQ(eventsAt(w, static_cast<long>(w.rt.stepNumber())),
-              (std::vector<std::string>{"create obj_restart_L1 416 224", "stop car", "create obj_menu 416 288",
-                                        "sound out_crash"}));
+              (std::vector<std::string>{"create obj_restart_L1 416 224", "stop car",
+                                        "create obj_menu 416 288", "sound out_crash"}));
 }
 
 }  // namespace

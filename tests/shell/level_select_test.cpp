@@ -71,10 +71,11 @@ TEST(Countdown, LeadsToThePlayRoomAfter305StepsWithThreeBeeps) {
     const auto s = [&](int k) { return std::to_string(entered + k); };
     std::vector<std::string> lines(w.trace.lines.begin() + mark, w.trace.lines.end());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
-              (std::vector<std::string>{s(90) + " create obj_sig_red 378 256", s(90) + " sound warning_sound",
-                                        s(180) + " create obj_sig_orange 416 256", s(180) + " sound warning_sound",
-                                        s(270) + " create obj_sig_green 454 256", s(270) + " sound warning_sound",
-                                        s(305) + " room level_01_play"}));
+              (std::vector<std::string>{
+                  s(90) + " create obj_sig_red 378 256", s(90) + " sound warning_sound",
+                  s(180) + " create obj_sig_orange 416 256", s(180) + " sound warning_sound",
+                  s(270) + " create obj_sig_green 454 256", s(270) + " sound warning_sound",
+                  s(305) + " room level_01_play"}));
 }
 
 TEST(Countdown, ARetryRunsItAfreshWithNoLampsLeft) {
@@ -85,7 +86,9 @@ TEST(Countdown, ARetryRunsItAfreshWithNoLampsLeft) {
     w.tapAndStep("obj_restart_L1");
     ASSERT_EQ(w.rt.room().name, "level_01_time");
     const auto entered = w.rt.stepNumber();
-    EXPECT_EQ(w.liveCount("obj_sig_red") + w.liveCount("obj_sig_orange") + w.liveCount("obj_sig_green"), 0);
+    EXPECT_EQ(
+        w.liveCount("obj_sig_red") + w.liveCount("obj_sig_orange") + w.liveCount("obj_sig_green"),
+        0);
     ASSERT_TRUE(w.stepUntilRoom("level_01_play", 400));
     EXPECT_EQ(w.rt.stepNumber(), entered + 305);
 }
@@ -98,7 +101,8 @@ TEST(Ads, RequestedOnceAndShownOnEveryEntryWhileExactlyReady) {
     for (const Case c : {Case{"Not available", false}, Case{"Ready", true}, Case{"ready", false},
                          Case{"Ready ", false}, Case{"", false}}) {
         GameWorld w;
-        EXPECT_EQ(w.eventsSince(0), (std::vector<std::string>{"room title_room", "ad init test-unit", "ad request"}));
+        EXPECT_EQ(w.eventsSince(0),
+                  (std::vector<std::string>{"room title_room", "ad init test-unit", "ad request"}));
         w.ads.statusText = c.status;
         w.toLevelSelect();  // by the title timer
         w.tapAndStep("obj_level_01");

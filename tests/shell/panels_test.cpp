@@ -21,11 +21,11 @@ struct PlayWorld : GameWorld {
     }
     Instance* probe() {
         if (!rt.hasObject("probe"))
-            rt.defineObject({.name = "probe",
-                             .box = {64, 32, 32, 16},
-                             .timer = {[this](Runtime& r, Instance&) {
-                                 probeTimerAt = static_cast<int>(r.stepNumber());
-                             }}});
+            rt.defineObject(
+                {.name = "probe", .box = {64, 32, 32, 16}, .timer = {[this](Runtime& r, Instance&) {
+                                                               probeTimerAt =
+                                                                   static_cast<int>(r.stepNumber());
+                                                           }}});
         Instance* p = rt.create("probe", 300, 300);
         p->setMotion(engine::Dir::Right, 7);
         rt.setTimer(*p, 0, 20);
@@ -45,11 +45,12 @@ TEST(FailScreen, FreezesTheRoomAndLeavesRetryAndMenuLive) {
     w.rt.step();
     const std::size_t mark = w.trace.lines.size();
     shell::createFailScreen(w.rt);
-    EXPECT_EQ(w.eventsSince(mark), (std::vector<std::string>{"create obj_restart_L1 416 224", "stop car",
-                                                             "create obj_menu 416 288"}));
+    EXPECT_EQ(w.eventsSince(mark),
+              (std::vector<std::string>{"create obj_restart_L1 416 224", "stop car",
+                                        "create obj_menu 416 288"}));
     EXPECT_EQ(w.live(), (std::vector<std::string>{"obj_restart_L1", "obj_menu"}));
     w.rt.step();
-    EXPECT_EQ(p->x, 307);  // frozen where it stood
+    EXPECT_EQ(p->x, 307);              // frozen where it stood
     w.rt.queuePointerRelease(66, 32);  // the frozen pause button: no panel can open
     w.rt.step();
     EXPECT_EQ(w.liveCount("forpause"), 0);
@@ -63,7 +64,8 @@ TEST(PausePanel, HoldsEveryStateAndResumeGoesOn) {
     const auto made = w.rt.stepNumber();
     for (int i = 0; i < 5; ++i) w.rt.step();
     w.tapAndStep("obj_pause");
-    EXPECT_EQ(w.live(), (std::vector<std::string>{"forpause", "obj_resume", "obj_restart", "obj_menu"}));
+    EXPECT_EQ(w.live(),
+              (std::vector<std::string>{"forpause", "obj_resume", "obj_restart", "obj_menu"}));
     const int x = p->x;
     for (int i = 0; i < 30; ++i) w.rt.step();
     EXPECT_EQ(p->x, x);
@@ -100,7 +102,8 @@ TEST(PausePanel, RestartStartsTheLevelAgainWithoutTheCountdown) {
     // The cars drive in again at once.
     EXPECT_EQ(w.eventsSince(mark),
               (std::vector<std::string>{"sound button", "room level_02_play", "sound start"}));
-    EXPECT_EQ(w.live(), (std::vector<std::string>{"obj_pause", "L2_car_red_moved", "L2_C_pink_moved"}));
+    EXPECT_EQ(w.live(),
+              (std::vector<std::string>{"obj_pause", "L2_car_red_moved", "L2_C_pink_moved"}));
 }
 
 TEST(PausePanel, MenuEntersTheLevelSelect) {
@@ -124,7 +127,9 @@ TEST(PlayAgainPanel, QuitEndsTenStepsAfterTheLastRelease) {
     EXPECT_EQ(second, first + 5);
     while (!w.rt.ended()) w.rt.step();
     EXPECT_EQ(w.rt.stepNumber(), second + 10);
-    EXPECT_EQ(w.count(std::to_string(first) + " sound button") + w.count(std::to_string(second) + " sound button"), 2);
+    EXPECT_EQ(w.count(std::to_string(first) + " sound button") +
+                  w.count(std::to_string(second) + " sound button"),
+              2);
     EXPECT_EQ(w.trace.lines.back(), std::to_string(second + 10) + " end");
 }
 

@@ -1,6 +1,7 @@
+#include "shell/progress.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/progress.h"
 #include "support/game_world.h"
 
 namespace {
@@ -9,7 +10,8 @@ using testing_support::GameWorld;
 using testing_support::progressFile;
 
 int frameOf(const GameWorld& w, int level) {
-    const std::string name = "obj_level_" + std::string(level < 10 ? "0" : "") + std::to_string(level);
+    const std::string name =
+        "obj_level_" + std::string(level < 10 ? "0" : "") + std::to_string(level);
     const engine::Instance* b = w.rt.firstLive(name);
     EXPECT_NE(b, nullptr) << name;
     return b ? b->frame : -1;
@@ -30,11 +32,17 @@ TEST(ProgressFile, IsReadAndWrittenBackAsTheFlagsHoldIt) {
         {"a blank after the 1 is locked", progressFile({{5, "1 "}}), {}, progressFile({{5, "1 "}})},
         {"a leading zero is locked", progressFile({{3, "01"}}), {}, progressFile({{3, "01"}})},
         {"line 50 without line 49", progressFile({{50, "1"}}), {50}, progressFile({{50, "1"}})},
-        {"sixty lines read as fifty", progressFile({{2, "1"}, {55, "1"}}, 60), {2}, progressFile({{2, "1"}})},
+        {"sixty lines read as fifty",
+         progressFile({{2, "1"}, {55, "1"}}, 60),
+         {2},
+         progressFile({{2, "1"}})},
         {"a short file", std::string("0\n1\n1"), {2, 3}, "0\n1\n1\n" + std::string(47, '\n')},
         {"an empty file", std::string(), {}, std::string(50, '\n')},
         {"bytes that are not text", progressFile({{4, bad}}), {}, progressFile({{4, bad}})},
-        {"a CRLF line is not exactly 1", std::string("0\r\n1\r\n"), {}, "0\r\n1\r\n" + std::string(48, '\n')},
+        {"a CRLF line is not exactly 1",
+         std::string("0\r\n1\r\n"),
+         {},
+         "0\r\n1\r\n" + std::string(48, '\n')},
     };
     for (const FileCase& c : cases) {
         GameWorld w(false);
@@ -42,7 +50,8 @@ TEST(ProgressFile, IsReadAndWrittenBackAsTheFlagsHoldIt) {
         w.rt.start();
         w.toLevelSelect();
         for (int n = 1; n <= 50; ++n) {
-            const bool open = std::find(c.unlocked.begin(), c.unlocked.end(), n) != c.unlocked.end();
+            const bool open =
+                std::find(c.unlocked.begin(), c.unlocked.end(), n) != c.unlocked.end();
             EXPECT_EQ(shell::isUnlocked(w.rt, n), open) << c.what << ", level " << n;
             EXPECT_EQ(frameOf(w, n), open ? 0 : 1) << c.what << ", level " << n;
         }
@@ -75,10 +84,12 @@ TEST(ProgressFile, GameEndWritesOnlyWhereALiveLoaderStands) {
     const Case cases[] = {
         {"level select", [](GameWorld& w) { w.toLevelSelect(); }, true},
         {"title room", [](GameWorld& w) { w.rt.step(); }, false},
-        {"start room", [](GameWorld& w) {
+        {"start room",
+         [](GameWorld& w) {
              w.toLevelSelect();
              w.tapAndStep("obj_level_01");
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         GameWorld w;

@@ -38,8 +38,8 @@ TEST(FadeCover, PassesThroughItsValuesOneATickAndStops) {
         int step;
         double alpha;
     };
-    for (const Point p : {Point{0, 1.0}, Point{2, 1.0}, Point{3, 0.985}, Point{6, 0.97}, Point{198, 0.01},
-                          Point{201, -0.005}, Point{204, 0.0}, Point{207, 0.0}}) {
+    for (const Point p : {Point{0, 1.0}, Point{2, 1.0}, Point{3, 0.985}, Point{6, 0.97},
+                          Point{198, 0.01}, Point{201, -0.005}, Point{204, 0.0}, Point{207, 0.0}}) {
         while (w.rt.stepNumber() < p.step) w.rt.step();
         if (w.rt.room().name != "title_room") break;
         EXPECT_NEAR(alpha(), p.alpha, 1e-9) << "step " << p.step;

@@ -38,7 +38,8 @@ struct GameWorld : World {
     // From the level select into a level's play room, through its countdown.
     void enterLevel(int n) {
         tapAndStep("obj_level_" + std::string(n < 10 ? "0" : "") + std::to_string(n));
-        ASSERT_TRUE(stepUntilRoom("level_" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "_play", 400));
+        ASSERT_TRUE(stepUntilRoom(
+            "level_" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "_play", 400));
     }
     int count(const std::string& line) const {
         return static_cast<int>(std::count(trace.lines.begin(), trace.lines.end(), line));

@@ -40,8 +40,8 @@ std::string LevelWorld::picture() const {
     out << "at step " << rt.stepNumber() << " (room entered in step " << roomStart << "):\n";
     for (const engine::Instance* i : rt.instances()) {
         const engine::Rect b = i->box();
-        out << "    " << i->name() << " at (" << i->x << ", " << i->y << ") box " << b.left << " " << b.top << " "
-            << b.right << " " << b.bottom << (i->frozen ? " frozen" : "") << "\n";
+        out << "    " << i->name() << " at (" << i->x << ", " << i->y << ") box " << b.left << " "
+            << b.top << " " << b.right << " " << b.bottom << (i->frozen ? " frozen" : "") << "\n";
     }
     return out.str();
 }
@@ -71,8 +71,10 @@ Outcome playInOrder(const puzzle::LevelTable& t, bool fast) {
     for (int guard = 0; guard < 5000; ++guard) {
         if (w.rt.room().name != room) break;
         if (w.failed())
-            return problem(w, mode + " play in chain order failed at step " + std::to_string(w.rt.stepNumber()) +
-                                  " after " + (next ? carName(t, next - 1) : std::string("no car")) + " was sent off");
+            return problem(w, mode + " play in chain order failed at step " +
+                                  std::to_string(w.rt.stepNumber()) + " after " +
+                                  (next ? carName(t, next - 1) : std::string("no car")) +
+                                  " was sent off");
         if (next < cars) {
             const engine::Instance* car = w.rt.firstLive(t.cars[next].free);
             if (car && car->speed == 0) {
@@ -81,7 +83,8 @@ Outcome playInOrder(const puzzle::LevelTable& t, bool fast) {
                 waitingSince = w.rt.stepNumber();
             } else if (w.rt.stepNumber() - waitingSince > 400) {
                 return problem(w, mode + ": " + carName(t, next) +
-                                      " was never released (did its arrival end after the car before it had left?)");
+                                      " was never released (did its arrival end after the car "
+                                      "before it had left?)");
             }
         }
         w.rt.step();
@@ -91,7 +94,8 @@ Outcome playInOrder(const puzzle::LevelTable& t, bool fast) {
     if (next != cars) return problem(w, mode + ": the level cleared before every car was sent off");
     if (t.level < 50) {
         if (!shell::isUnlocked(w.rt, t.level + 1))
-            return problem(w, mode + ": clearing did not unlock level " + std::to_string(t.level + 1));
+            return problem(w,
+                           mode + ": clearing did not unlock level " + std::to_string(t.level + 1));
         if (w.count(std::to_string(w.rt.stepNumber()) + " write leveldata.txt") != 1)
             return problem(w, mode + ": clearing did not write the progress file");
     }
@@ -102,15 +106,16 @@ Outcome outOfTurnFails(const puzzle::LevelTable& t, std::size_t car) {
     LevelWorld w(t);
     while (w.rt.stepNumber() < w.arrivalsEnd()) w.rt.step();
     const std::string locked = t.cars[car].locked;
-    if (!w.rt.firstLive(locked)) return problem(w, carName(t, car) + ": no parked " + locked + " to tap");
+    if (!w.rt.firstLive(locked))
+        return problem(w, carName(t, car) + ": no parked " + locked + " to tap");
     w.tap(locked);
     const std::string room = w.rt.room().name;
     for (int i = 0; i < 600 && w.rt.room().name == room && !w.failed(); ++i) w.rt.step();
     const bool toQuitRoom = t.cars[car].leaving == puzzle::Leaving::QuitRoom13;
     if (toQuitRoom && w.rt.room().name == shell::kQuitRoom13) return {true, ""};
     if (w.failed()) return {true, ""};  // a crash, or its leave-room outcome
-    return problem(w, carName(t, car) + " sent off out of turn did not fail the level (room " + w.rt.room().name +
-                          ")");
+    return problem(w, carName(t, car) + " sent off out of turn did not fail the level (room " +
+                          w.rt.room().name + ")");
 }
 
 }  // namespace testing_support

@@ -15,9 +15,9 @@ void buildTestRoom(Runtime& rt) {
                                        r.playSound("out_crash");
                                        r.destroy(self);
                                    }}}});
-    rt.defineObject({.name = "box_b",
-                     .box = box,
-                     .create = [](Runtime&, Instance& self) { self.setMotion(Dir::Left, 2); }});
+    rt.defineObject({.name = "box_b", .box = box, .create = [](Runtime&, Instance& self) {
+                         self.setMotion(Dir::Left, 2);
+                     }});
     rt.defineObject({.name = "box_up",
                      .box = box,
                      .create = [](Runtime&, Instance& self) { self.setMotion(Dir::Up, 4); },
@@ -32,12 +32,11 @@ void buildTestRoom(Runtime& rt) {
                      .box = {64, 32, 32, 16},
                      .depth = -10,
                      .create = [](Runtime& r, Instance& self) { r.freezeAllBut(self); }});
-    rt.defineObject({.name = "button",
-                     .box = {96, 40, 48, 20},
-                     .pointer = [](Runtime& r, Instance& self) {
-                         r.playSound("button");
-                         r.create("freezer", self.x, self.y - 60);
-                     }});
+    rt.defineObject(
+        {.name = "button", .box = {96, 40, 48, 20}, .pointer = [](Runtime& r, Instance& self) {
+             r.playSound("button");
+             r.create("freezer", self.x, self.y - 60);
+         }});
     rt.addRoom({.name = "test_room",
                 .placed = {{"box_a", 100, 200},
                            {"box_b", 500, 200},

@@ -11,9 +11,9 @@ namespace headless {
 struct Command {
     enum class Kind { Step, TapAt, TapObject, Key, AdStatus, Quit, Shot, Dump };
     Kind kind = Kind::Step;
-    int line = 0;      // 1-based line in the script
-    long count = 0;    // step N
-    int x = 0;         // tap X Y
+    int line = 0;    // 1-based line in the script
+    long count = 0;  // step N
+    int x = 0;       // tap X Y
     int y = 0;
     std::string text;  // object name, ad status text, shot file
 };
