@@ -1,158 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "shell/progress.h"
-#include "shell/shell.h"
 #include "support/level_cases.h"
 
 namespace {
 
 using testing_support::Case;
-using testing_support::Level;
+using testing_support::kEveryCar;
 using testing_support::Then;
-
-const std::string kFailScreen = "create obj_restart_L1 416 224";
-
-// A level with the next one locked again, so that its clear has something to unlock.
-struct Late : Level {
-    explicit Late(int n) : Level(n) {
-        rt.globals()[shell::flagName(n + 1)] = "0";
-        storage.files[shell::kProgressFile] = shell::progressText(rt);
-    }
-    // Sends the first `cars` cars of the chain in turn, each as soon as it
-    // stands free, and waits until the last of them has gone.
-    bool send(int cars) {
-        for (int i = 0; i < cars; ++i) {
-            const std::string& free = table.cars.at(i).free;
-            if (!stepsUntil([&] { return standsFree(free); })) return false;
-            tapAndStep(free);
-            if (!stepsUntil([&] { return find(free) == nullptr; })) return false;
-        }
-        return true;
-    }
-    bool standsFree(const std::string& free) const {
-        const engine::Instance* car = rt.firstLive(free);
-        return car && car->speed == 0;
-    }
-};
-
-// Plays the whole chain, each car tapped as soon as it stands free, checking
-// what each tap plays; then the clear in the very step the final car has
-// wholly left the room: it goes, the file is written and the level select
-// entered, which already shows the next level unlocked.
-void clearsTheMomentTheFinalCarLeaves(int n, const std::vector<std::string>& heard) {
-    SCOPED_TRACE("level " + std::to_string(n) + " played in chain order");
-    Late w(n);
-    const std::vector<puzzle::CarRow>& cars = w.table.cars;
-    ASSERT_EQ(heard.size(), cars.size());
-    const std::string play = w.rt.room().name;
-    w.settle();
-    const engine::Instance* car = nullptr;
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        const std::string& free = cars[i].free;
-        ASSERT_TRUE(w.stepsUntil([&] { return w.standsFree(free); })) << free;
-        car = w.rt.firstLive(free);
-        w.tapAndStep(free);
-        EXPECT_EQ(testing_support::played(w.heardAt(w.now())), heard[i]) << free;
-    }
-    long lastInRoom = w.now();
-    for (int i = 0; i < 600 && w.rt.room().name == play && !w.failed(); ++i) {
-        if (car->inRoom) lastInRoom = w.now();
-        w.step();
-    }
-    EXPECT_EQ(w.countSince(0, "sound out_crash"), 0) << w.picture();
-    ASSERT_EQ(w.rt.room().name, shell::kLevelsRoom);
-    EXPECT_EQ(w.now(), lastInRoom + 1) << "the clear waits for nothing";
-    EXPECT_EQ(w.eventsAt(w.now()),
-              (std::vector<std::string>{"destroy " + cars.back().free, "write leveldata.txt",
-                                        "room LEVELS_ROOM"}));
-    EXPECT_TRUE(shell::isUnlocked(w.rt, n + 1));
-    EXPECT_EQ(w.file(), shell::progressText(w.rt));
-    EXPECT_EQ(w.rt.firstLive(shell::levelButtonName(n + 1))->frame, 0);
-}
-
-// A locked form sent off out of turn, after `sent` cars have gone, that meets
-// nothing: in the step it has wholly left the room the fail screen comes
-// first and the crash sound after it.
-void failsTheMomentItLeaves(int n, int sent, const std::string& locked, const std::string& heard) {
-    SCOPED_TRACE("level " + std::to_string(n) + ": " + locked + " out of turn");
-    Late w(n);
-    w.settle();
-    ASSERT_TRUE(w.send(sent));
-    engine::Instance* car = w.rt.firstLive(locked);
-    ASSERT_NE(car, nullptr);
-    w.tapAndStep(locked);
-    EXPECT_EQ(testing_support::played(w.heardAt(w.now())), heard);
-    ASSERT_TRUE(w.stepsUntil([&] { return !car->inRoom || w.failed(); }));
-    EXPECT_FALSE(car->inRoom) << "it crashed on its way\n" << w.picture();
-    EXPECT_EQ(w.eventsAt(w.now()),
-              (std::vector<std::string>{kFailScreen, "stop car", "create obj_menu 416 288",
-                                        "sound out_crash"}));
-    EXPECT_EQ(w.countSince(0, "sound out_crash"), 1);
-}
-
-// A car sent off out of turn that its predecessor's leaving releases on its
-// way: changed while still in the room it leaves as its free form does;
-// changed once it has left, its pending fail still comes.
-enum class Ends { FreesTheNextCar, ClearsTheLevel, FailsAfterItsDelay };
-struct Released {
-    std::string what;
-    int level;
-    int sent;   // the cars gone before; the next one is the predecessor
-    int after;  // steps from the predecessor's tap to the late car's; < 0: the late car first
-    Ends ends;
-};
-
-void releasedOnItsWay(const Released& c) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.what);
-    Late w(c.level);
-    const std::string play = w.rt.room().name;
-    const std::vector<puzzle::CarRow>& cars = w.table.cars;
-    const puzzle::CarRow& previous = cars.at(c.sent);
-    const puzzle::CarRow& late = cars.at(c.sent + 1);
-    w.settle();
-    ASSERT_TRUE(w.send(c.sent));
-    ASSERT_TRUE(w.stepsUntil([&] { return w.standsFree(previous.free); }));
-    const std::size_t mark = w.mark();
-    const std::string first = c.after >= 0 ? previous.free : late.locked;
-    const std::string second = c.after >= 0 ? late.locked : previous.free;
-    w.tapAndStep(first);
-    for (int i = 1; i < std::abs(c.after); ++i) w.step();
-    w.tapAndStep(second);
-    const std::string next = c.ends == Ends::FreesTheNextCar ? cars.at(c.sent + 2).free : "";
-    ASSERT_TRUE(w.stepsUntil([&] {
-        return w.failed() || w.rt.room().name != play || (!next.empty() && w.rt.firstLive(next));
-    }));
-    const long changed = w.stepOf("change " + late.locked + " " + late.free, mark);
-    const long crashSound = w.stepOf("sound out_crash", mark);
-    EXPECT_GE(changed, 0) << "the release reaches it on its way";
-    switch (c.ends) {
-        case Ends::FreesTheNextCar:
-            EXPECT_EQ(crashSound, -1);
-            EXPECT_FALSE(w.failed());
-            EXPECT_EQ(w.liveCount(late.free), 0) << "it has gone with its release";
-            break;
-        case Ends::ClearsTheLevel:
-            EXPECT_EQ(crashSound, -1);
-            EXPECT_EQ(w.rt.room().name, shell::kLevelsRoom);
-            EXPECT_GT(w.now(), changed);
-            EXPECT_TRUE(shell::isUnlocked(w.rt, c.level + 1));
-            break;
-        case Ends::FailsAfterItsDelay:
-            EXPECT_GE(crashSound, 0);
-            EXPECT_LT(crashSound, changed) << "it had left before its release";
-            EXPECT_TRUE(w.failed());
-            EXPECT_EQ(w.rt.room().name, play);
-            EXPECT_EQ(w.stepOf(kFailScreen, mark), crashSound + 20);
-            EXPECT_EQ(w.countSince(mark, "sound out_crash"), 1);
-            EXPECT_EQ(w.countSince(mark, "write leveldata.txt"), 0);
-            EXPECT_FALSE(shell::isUnlocked(w.rt, c.level + 1));
-            break;
-    }
-}
 
 // Layouts, by cell (column, row):
 //   36: W (2,3), red (9,3), OB (10,3), G (11,3), y (12,3) in one lane; OR
@@ -188,6 +45,15 @@ const std::vector<Case> kLevel36{
     {"y in turn is caught on Gry's standing locked form", 36,
      {.sent = 3, .placed = {"obj_Gry_locked36_T", 6, 3}}, "L36_car_y", {"car obj_smoke02"}, Then::Crash,
      "obj_Gry_locked36_T"},
+    {"the whole chain, then the clear the moment the final car has left", 36, {}, kEveryCar,
+     {"car", "horn car obj_smoke02", "car", "car obj_smoke02", "horn car", "horn car", "horn car obj_smoke02"},
+     Then::Clears},
+    // OR and Gry both need 74 steps to leave.
+    {.what = "Gry out of turn, released in the lot", .level = 36, .before = {.sent = 5}, .tapped = "obj_Gry_locked36_T",
+     .heard = {"horn car"}, .then = Then::ReleasedOnItsWay, .onItsWay = {.after = 20, .beforeNeeds = 74, .needs = 74}},
+    {.what = "Gry out of turn, released after it has left", .level = 36, .before = {.sent = 5},
+     .tapped = "obj_Gry_locked36_T", .heard = {"horn car"}, .then = Then::ReleasedAfterItLeft,
+     .onItsWay = {.after = -5, .beforeNeeds = 74, .needs = 74}},
 };
 
 const std::vector<Case> kLevel37{
@@ -218,6 +84,12 @@ const std::vector<Case> kLevel37{
     {"and over OR, which does not list it", 37,
      {.sent = 5, .cleared = {"obj_OR_locked37_D"}, .placed = {"obj_OR_locked37_D", 2, 5}}, "L37_car_W", {"car"},
      Then::Drives, "", "obj_OR_locked37_D"},
+    {"DP out of turn meets nothing: the fail screen the moment it has left, then its crash sound", 37, {},
+     "obj_Dpink_locked37_L", {"horn car"}, Then::Immediate},
+    {"and so does B once red has gone", 37, {.sent = 2}, "obj_B_locked37_T", {"car"}, Then::Immediate},
+    {"the whole chain: B's release, and OB's, find them listing their own forms, and nothing comes of it; the clear "
+     "the moment the final car has left", 37, {}, kEveryCar,
+     {"horn car", "car", "horn car obj_smoke02", "car", "car", "car", "horn car"}, Then::Clears},
 };
 
 const std::vector<Case> kLevel38{
@@ -247,32 +119,17 @@ const std::vector<Case> kLevel38{
     {"Gry drives over G, which does not list it", 38,
      {.sent = 3, .cleared = {"obj_G_locked38_R"}, .placed = {"obj_G_locked38_R", 6, 7}}, "L38_car_Gry",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_G_locked38_R"},
+    {"the whole chain, then the clear the moment the final car has left", 38, {}, kEveryCar,
+     {"car", "horn car", "horn car", "horn car obj_smoke02", "horn car obj_smoke02", "car", "car obj_smoke"},
+     Then::Clears},
 };
 // clang-format on
 
-TEST(Levels36To38, Level36) {
-    testing_support::play(kLevel36);
-    clearsTheMomentTheFinalCarLeaves(36, {"car", "horn car obj_smoke02", "car", "car obj_smoke02",
-                                          "horn car", "horn car", "horn car obj_smoke02"});
-    // OR and Gry both need 74 steps to leave.
-    releasedOnItsWay({"Gry out of turn, released in the lot", 36, 5, 20, Ends::ClearsTheLevel});
-    releasedOnItsWay(
-        {"Gry out of turn, released after it has left", 36, 5, -5, Ends::FailsAfterItsDelay});
-}
+// Levels from 29 on fail with the screen first and clear at once.
+TEST(Levels36To38, Level36) { testing_support::play(kLevel36, testing_support::kFromLevel29); }
 
-TEST(Levels36To38, Level37) {
-    testing_support::play(kLevel37);
-    failsTheMomentItLeaves(37, 0, "obj_Dpink_locked37_L", "horn car");
-    failsTheMomentItLeaves(37, 2, "obj_B_locked37_T", "car");
-    // B's release, and OB's, find them listing their own forms: nothing comes of it.
-    clearsTheMomentTheFinalCarLeaves(
-        37, {"horn car", "car", "horn car obj_smoke02", "car", "car", "car", "horn car"});
-}
+TEST(Levels36To38, Level37) { testing_support::play(kLevel37, testing_support::kFromLevel29); }
 
-TEST(Levels36To38, Level38) {
-    testing_support::play(kLevel38);
-    clearsTheMomentTheFinalCarLeaves(38, {"car", "horn car", "horn car", "horn car obj_smoke02",
-                                          "horn car obj_smoke02", "car", "car obj_smoke"});
-}
+TEST(Levels36To38, Level38) { testing_support::play(kLevel38, testing_support::kFromLevel29); }
 
 }  // namespace
