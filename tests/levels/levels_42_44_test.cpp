@@ -89,9 +89,21 @@ const std::vector<Case> kLevel44{
      {.sent = 2, .cleared = {"obj_B_locked44_R"}, .placed = {"obj_B_locked44_R", 6, 4}}, "L44_car_OB",
      {"horn car obj_smoke"}, Then::Drives, "", "obj_B_locked44_R"},
 };
+
+// Gry sent off out of turn while B drives out, so that B's leaving releases
+// it on its way: B needs 119 steps to leave, Gry 46.
+const std::vector<Case> kLevel44GryReleased{
+    {.what = "released in the lot, Gry leaves as the final car and clears the level", .level = 44,
+     .before = {.sent = 3}, .tapped = "obj_Gry_locked44_D", .heard = {"horn car"}, .then = Then::ReleasedOnItsWay,
+     .onItsWay = {.after = 80, .beforeNeeds = 119, .needs = 46}},
+    {.what = "released after it has left, Gry gets no second leaving and its pending fail still comes", .level = 44,
+     .before = {.sent = 3}, .tapped = "obj_Gry_locked44_D", .heard = {"horn car"}, .then = Then::ReleasedAfterItLeft,
+     .onItsWay = {.after = 60, .beforeNeeds = 119, .needs = 46}},
+};
 // clang-format on
 
-TEST(Levels42To44, Level42) { testing_support::play(kLevel42); }
+// Levels from 29 on fail with the screen first and clear at once.
+TEST(Levels42To44, Level42) { testing_support::play(kLevel42, testing_support::kFromLevel29); }
 
 // Clearing a level whose successor is open already stores "1" again and
 // writes the same fifty lines.
@@ -101,10 +113,7 @@ TEST(Levels42To44, Level42ClearedAgain) {
     const std::string before = w.file();
     const std::size_t mark = w.mark();
     for (const puzzle::CarRow& car : w.table.cars) {
-        ASSERT_TRUE(w.stepsUntil([&] {
-            const engine::Instance* free = w.rt.firstLive(car.free);
-            return free && free->speed == 0;
-        }));
+        ASSERT_TRUE(w.stepsUntil([&] { return w.standsFree(car.free); }));
         w.tapAndStep(car.free);
     }
     ASSERT_TRUE(w.stepsUntil([&] { return w.rt.room().name == shell::kLevelsRoom; }));
@@ -113,59 +122,12 @@ TEST(Levels42To44, Level42ClearedAgain) {
     EXPECT_TRUE(shell::isUnlocked(w.rt, 43));
 }
 
-TEST(Levels42To44, Level43) { testing_support::play(kLevel43); }
+TEST(Levels42To44, Level43) { testing_support::play(kLevel43, testing_support::kFromLevel29); }
 
-TEST(Levels42To44, Level44) { testing_support::play(kLevel44); }
+TEST(Levels42To44, Level44) { testing_support::play(kLevel44, testing_support::kFromLevel29); }
 
-// Gry sent off out of turn while B drives out, so that B's leaving releases
-// it on its way. B needs 119 steps to leave, Gry 46. Changed while still in
-// the lot, Gry leaves as the final car and clears the level; changed once it
-// has left, it gets no second leaving and its pending fail still comes.
 TEST(Levels42To44, Level44GrySentOffOutOfTurnAndThenReleased) {
-    struct Wrong {
-        const char* what;
-        int after;  // steps from B's tap to Gry's
-        bool clears;
-    };
-    for (const Wrong& c :
-         {Wrong{"released in the lot", 80, true}, Wrong{"released after it has left", 60, false}}) {
-        SCOPED_TRACE(c.what);
-        Level w(44);
-        const std::string play = w.rt.room().name;
-        w.rt.globals()[shell::flagName(45)] = "0";
-        w.settle();
-        for (const char* free : {"L44_car_G", "L44_car_DP", "L44_car_OB", "L44_car_B"}) {
-            ASSERT_TRUE(w.stepsUntil([&] {
-                const engine::Instance* car = w.rt.firstLive(free);
-                return car && car->speed == 0;
-            }));
-            w.tapAndStep(free);
-        }
-        const long bTapped = w.now();
-        while (w.now() < bTapped + c.after - 1) w.step();
-        const std::size_t mark = w.mark();
-        w.tapAndStep("obj_Gry_locked44_D");
-        const long gryTapped = w.now();
-        ASSERT_TRUE(w.stepsUntil([&] { return w.failed() || w.rt.room().name != play; }));
-        const long changed = w.stepOf("change obj_Gry_locked44_D L44_car_Gry", mark);
-        EXPECT_EQ(changed, bTapped + 118);
-        EXPECT_EQ(w.stepOf("destroy L44_car_B", mark), changed);
-        const long crashSound = w.stepOf("sound out_crash", mark);
-        if (c.clears) {
-            EXPECT_EQ(crashSound, -1);
-            EXPECT_EQ(w.rt.room().name, shell::kLevelsRoom);
-            EXPECT_EQ(w.stepOf("room LEVELS_ROOM", mark), gryTapped + 45);
-            EXPECT_TRUE(shell::isUnlocked(w.rt, 45));
-        } else {
-            EXPECT_EQ(crashSound, gryTapped + 45);  // it left before its release
-            EXPECT_LT(crashSound, changed);
-            EXPECT_TRUE(w.failed());
-            EXPECT_EQ(w.stepOf("create obj_restart_L1 416 224", mark), crashSound + 20);
-            EXPECT_EQ(w.countSince(mark, "sound out_crash"), 1);
-            EXPECT_EQ(w.countSince(mark, "write leveldata.txt"), 0);
-            EXPECT_FALSE(shell::isUnlocked(w.rt, 45));
-        }
-    }
+    testing_support::play(kLevel44GryReleased, testing_support::kFromLevel29);
 }
 
 }  // namespace
