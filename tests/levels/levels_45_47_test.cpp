@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "shell/progress.h"
-#include "shell/shell.h"
 #include "support/level_cases.h"
 
 namespace {
 
 using testing_support::Case;
-using testing_support::Level;
+using testing_support::kEveryCar;
 using testing_support::Then;
 
 // Layouts, by cell (column, row):
@@ -40,6 +36,8 @@ const std::vector<Case> kLevel45{
     {"once y has gone nothing lists anything: OR drives over Gry", 45,
      {.sent = 2, .cleared = {"obj_Gry_locked45_T"}, .placed = {"obj_Gry_locked45_T", 11, 5}}, "L45_car_OR",
      {"horn car"}, Then::Drives, "", "obj_Gry_locked45_T"},
+    {"the whole chain, then the clear the moment the final car has left", 45, {}, kEveryCar,
+     {"horn car obj_smoke02", "horn car", "horn car", "horn car obj_smoke02"}, Then::Clears},
 };
 
 const std::vector<Case> kLevel46{
@@ -55,6 +53,8 @@ const std::vector<Case> kLevel46{
     {"once red has gone nothing lists anything: pink drives over B", 46, {1}, "L46_car_pink",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_B_locked46_R"},
     {"and OB drives over B", 46, {2}, "L46_car_OB", {"horn car obj_smoke02"}, Then::Drives, "", "obj_B_locked46_R"},
+    {"the whole chain, then the clear the moment the final car has left", 46, {}, kEveryCar,
+     {"car", "horn car obj_smoke02", "horn car obj_smoke02", "horn car"}, Then::Clears},
 };
 
 const std::vector<Case> kLevel47{
@@ -70,39 +70,16 @@ const std::vector<Case> kLevel47{
     {"once W has gone nothing lists anything: y drives over Gry", 47, {1}, "L47_car_y", {"car obj_smoke02"},
      Then::Drives, "", "obj_Gry_locked47_R"},
     {"and Gry over pink", 47, {2}, "L47_car_Gry", {"horn car obj_smoke02"}, Then::Drives, "", "obj_Pin_locked47_L"},
+    {"the whole chain, then the clear the moment the final car has left", 47, {}, kEveryCar,
+     {"car", "car obj_smoke02", "horn car obj_smoke02", "horn car obj_smoke02"}, Then::Clears},
 };
 // clang-format on
 
-TEST(Levels45To47, Level45) {
-    testing_support::play(kLevel45);
-    testing_support::play(
-        Case{"the whole chain, then the clear the moment the final car has left",
-             45,
-             {},
-             testing_support::kEveryCar,
-             {"horn car obj_smoke02", "horn car", "horn car", "horn car obj_smoke02"},
-             Then::Clears});
-}
+// Levels from 29 on fail with the screen first and clear at once.
+TEST(Levels45To47, Level45) { testing_support::play(kLevel45, testing_support::kFromLevel29); }
 
-TEST(Levels45To47, Level46) {
-    testing_support::play(kLevel46);
-    testing_support::play(Case{"the whole chain, then the clear the moment the final car has left",
-                               46,
-                               {},
-                               testing_support::kEveryCar,
-                               {"car", "horn car obj_smoke02", "horn car obj_smoke02", "horn car"},
-                               Then::Clears});
-}
+TEST(Levels45To47, Level46) { testing_support::play(kLevel46, testing_support::kFromLevel29); }
 
-TEST(Levels45To47, Level47) {
-    testing_support::play(kLevel47);
-    testing_support::play(
-        Case{"the whole chain, then the clear the moment the final car has left",
-             47,
-             {},
-             testing_support::kEveryCar,
-             {"car", "car obj_smoke02", "horn car obj_smoke02", "horn car obj_smoke02"},
-             Then::Clears});
-}
+TEST(Levels45To47, Level47) { testing_support::play(kLevel47, testing_support::kFromLevel29); }
 
 }  // namespace
