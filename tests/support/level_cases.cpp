@@ -330,11 +330,11 @@ private:
         if (c_.level < shell::kLevels) w_.rt.globals()[shell::flagName(c_.level + 1)] = "0";
     }
 
-    // The clear: its puff goes 10 steps after the tap while the car drives on;
-    // then the clear as the rules have it.
+    // The final car tapped: its puff goes 10 steps after the tap while it
+    // drives on, then it leaves and the level is cleared.
     void clears() {
         lockNextLevel();
-        if (!puff_.empty()) {  // the puff goes while the car drives on
+        if (!puff_.empty()) {
             ASSERT_TRUE(w_.stepsUntil([&] { return w_.liveCount(puff_) == 0; }));
             EXPECT_EQ(w_.now(), tapStep_ + 10);
             EXPECT_EQ(w_.count(std::to_string(tapStep_ + 10) + " destroy " + puff_), 1);
@@ -346,9 +346,9 @@ private:
         }
     }
 
-    // Steps until the final car has left (into left_)
-    // and the clear has come: 20 steps after it left, or at that moment; after
-    // the last level, the closing room.
+    // Steps until the final car has left (the step into left_) and the clear
+    // has come, as the rules have it: 20 steps after it left, or at that
+    // moment; after the last level, the closing room.
     void leavesAndClears() {
         left_ = -1;
         const bool last = c_.level >= shell::kLevels;

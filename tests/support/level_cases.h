@@ -113,7 +113,8 @@ struct OnItsWay {
 inline const std::string kEveryCar = "";
 
 // A row of a table of cases: {what, level, before, tapped, heard, then,
-// meets, over, during}, the last three where they apply.
+// meets, over, during}, the last three where they apply; andThen and
+// onItsWay by name.
 struct Case {
     std::string what;
     int level = 0;
