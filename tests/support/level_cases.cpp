@@ -130,8 +130,7 @@ public:
         : c_(c),
           w_(c.level),
           cars_(w_.table.cars),
-          rules_(expected.value_or(Rules{.failScreenBeforeCrashSound = w_.table.failScreenBeforeCrashSound,
-                                         .clearDelay = w_.table.clearDelay})) {
+          rules_(expected.value_or(rulesOfLevel(c.level))) {
         w_.afterEachStep = [this] { noteOver(); };
     }
 
@@ -536,6 +535,11 @@ void play(const Case& c) { playBy(c, std::nullopt); }
 
 void play(const std::vector<Case>& cases) {
     for (const Case& c : cases) play(c);
+}
+
+Rules rulesOfLevel(int level) {
+    if (level >= 29) return kFromLevel29;
+    return Rules{.failScreenBeforeCrashSound = level >= 26, .clearDelay = 20};
 }
 
 void play(const Case& c, const Rules& expected) { playBy(c, expected); }
