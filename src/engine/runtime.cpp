@@ -358,18 +358,24 @@ void Runtime::phaseLeave() {
 
 void Runtime::phaseOverlap() {
     const std::vector<Instance*> all = instances();
-    std::unordered_map<std::string, std::vector<Instance*>> byName;
-    for (Instance* inst : all) byName[inst->name()].push_back(inst);
+    std::unordered_map<const ObjectType*, std::vector<Instance*>> byObject;
+    for (Instance* inst : all) byObject[inst->object].push_back(inst);
     for (Instance* holder : all) {
         const ObjectType* type = holder->object;
         for (std::size_t r = 0; r < type->overlaps.size(); ++r) {
             const OverlapRule& rule = type->overlaps[r];
-            auto it = byName.find(rule.object);
-            if (it == byName.end()) continue;
+            if (!rule.target) {
+                const auto found = objects_.find(rule.object);
+                if (found == objects_.end()) continue;
+                rule.target = found->second.get();
+            }
+            const ObjectType* listed = rule.target;
+            auto it = byObject.find(listed);
+            if (it == byObject.end()) continue;
             for (Instance* other : it->second) {
                 if (aborted_) return;
                 if (!holder->live() || holder->object != type) break;
-                if (other == holder || !other->live() || other->name() != rule.object) continue;
+                if (other == holder || !other->live() || other->object != listed) continue;
                 if (holder->box().overlaps(other->box())) runOverlap(rule.handler, *holder, *other);
             }
             if (!holder->live() || holder->object != type) break;

@@ -75,6 +75,7 @@ namespace engine {
 
 class Runtime;
 struct Instance;
+struct ObjectType;
 
 using Handler = std::function<void(Runtime&, Instance&)>;
 using OverlapHandler = std::function<void(Runtime&, Instance& self, Instance& other)>;
@@ -85,6 +86,8 @@ constexpr int kTimers = 4;
 struct OverlapRule {
     std::string object;
     OverlapHandler handler;
+    // The listed object's type, looked up by the runtime on first use.
+    mutable const ObjectType* target = nullptr;
 };
 
 // An object type: a name, a picture box, a depth and a table of handlers.
