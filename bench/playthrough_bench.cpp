@@ -21,7 +21,7 @@ long playEveryLevel(engine::Runtime& rt) {
                 const engine::Instance* car = rt.firstLive(t->cars[next].free);
                 if (car && car->speed == 0) {
                     const engine::Rect b = car->box();
-                    rt.queuePointerRelease((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+                    rt.queuePointerRelease(b.centreX(), b.centreY());
                     ++next;
                 }
             }

@@ -21,6 +21,12 @@ struct Rect {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    // The pixel at the centre, rounded down (toward smaller coordinates).
+    int centreX() const { return floorHalf(left + right); }
+    int centreY() const { return floorHalf(top + bottom); }
+
+private:
+    static int floorHalf(int sum) { return sum >= 0 ? sum / 2 : -((-sum + 1) / 2); }
 };
 
 // An object's picture box: its size and the origin inside it that sits at

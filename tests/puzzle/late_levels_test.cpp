@@ -28,14 +28,6 @@ LevelTable lateTable(int level) {
     };
 }
 
-std::vector<std::string> eventsAt(const LevelWorld& w, long step) {
-    std::vector<std::string> out;
-    const std::string prefix = std::to_string(step) + " ";
-    for (const std::string& l : w.trace.lines)
-        if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
-    return out;
-}
-
 // Sends both cars off in chain order; returns the step of the final car's tap.
 long playBoth(LevelWorld& w) {
     while (w.rt.stepNumber() < w.arrivalsEnd()) w.rt.step();
@@ -55,7 +47,7 @@ TEST(LateLevels, TheClearComesTheMomentTheFinalCarHasLeft) {
         // From x 736 at 7 px a step, the box's right edge passes 0 in the 110th step.
         const long left = tapped + 109;
         while (w.rt.stepNumber() < left) w.rt.step();
-        EXPECT_EQ(eventsAt(w, left),
+        EXPECT_EQ(w.eventsAt(left),
                   (std::vector<std::string>{"destroy " + t.cars[1].free, "write leveldata.txt",
                                             "room LEVELS_ROOM"}))
             << level;
@@ -72,7 +64,7 @@ TEST(LateLevels, TheLastLevelEntersTheClosingRoomAndWritesNothing) {
     const std::string before = w.file();
     const long tapped = playBoth(w);
     while (w.rt.stepNumber() < tapped + 109) w.rt.step();
-    EXPECT_EQ(eventsAt(w, tapped + 109),
+    EXPECT_EQ(w.eventsAt(tapped + 109),
               (std::vector<std::string>{"destroy T50_OB", "room cong_room",
                                         "create obj_restart 416 290", "create obj_quit 436 360"}));
     EXPECT_EQ(w.file(), before);
@@ -85,7 +77,7 @@ TEST(LateLevels, AnImmediateFailShowsTheFailScreenBeforeItsCrashSound) {
     while (w.rt.stepNumber() < w.arrivalsEnd()) w.rt.step();
     w.tapAndStep("obj_OB_lockedT30_L");
     while (!w.failed()) w.rt.step();
-    EXPECT_EQ(eventsAt(w, static_cast<long>(w.rt.stepNumber())),
+    EXPECT_EQ(w.eventsAt(static_cast<long>(w.rt.stepNumber())),
               (std::vector<std::string>{"create obj_restart_L1 416 224", "stop car",
                                         "create obj_menu 416 288", "sound out_crash"}));
 }

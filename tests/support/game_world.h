@@ -23,7 +23,7 @@ struct GameWorld : World {
         const engine::Instance* inst = rt.firstLive(name);
         ASSERT_NE(inst, nullptr) << "no live " << name << " at step " << rt.stepNumber();
         const engine::Rect b = inst->box();
-        rt.queuePointerRelease((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        rt.queuePointerRelease(b.centreX(), b.centreY());
     }
     void tapAndStep(const std::string& name) {
         tap(name);
@@ -49,6 +49,14 @@ struct GameWorld : World {
         std::vector<std::string> out;
         for (std::size_t i = from; i < trace.lines.size(); ++i)
             out.push_back(trace.lines[i].substr(trace.lines[i].find(' ') + 1));
+        return out;
+    }
+    // The trace lines of one step, without their step number.
+    std::vector<std::string> eventsAt(long step) const {
+        std::vector<std::string> out;
+        const std::string prefix = std::to_string(step) + " ";
+        for (const std::string& l : trace.lines)
+            if (l.starts_with(prefix)) out.push_back(l.substr(prefix.size()));
         return out;
     }
     int liveCount(const std::string& name) const {

@@ -75,14 +75,6 @@ engine::Instance* Level::place(const std::string& name, int col, int row) {
     return rt.create(name, col * 64 + 32, row * 64 + 32);
 }
 
-std::vector<std::string> Level::eventsAt(long step) const {
-    std::vector<std::string> out;
-    const std::string prefix = std::to_string(step) + " ";
-    for (const std::string& l : trace.lines)
-        if (l.starts_with(prefix)) out.push_back(l.substr(prefix.size()));
-    return out;
-}
-
 std::vector<std::string> Level::heardAt(long step) const { return withoutPuffPlaces(eventsAt(step)); }
 
 std::vector<std::string> Level::heardSince(std::size_t from) const {

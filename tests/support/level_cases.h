@@ -39,7 +39,6 @@ struct Level : LevelWorld {
     // Trace lines as events, without their step numbers: those of one step,
     // and the same or those since a mark with every puff's place stripped
     // ("create obj_smoke02").
-    std::vector<std::string> eventsAt(long step) const;
     std::vector<std::string> heardAt(long step) const;
     std::vector<std::string> heardSince(std::size_t from) const;
     int countSince(std::size_t from, const std::string& event) const;

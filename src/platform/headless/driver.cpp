@@ -8,12 +8,6 @@ void StreamTrace::line(const std::string& text) { out_ << text << '\n'; }
 
 namespace {
 
-// The pixel at the centre of a box, rounded down.
-int centre(int a, int b) {
-    const int sum = a + b;
-    return sum >= 0 ? sum / 2 : -((-sum + 1) / 2);
-}
-
 std::string dumpLine(const engine::Runtime& rt, const engine::Instance& inst) {
     const engine::Rect b = inst.box();
     return std::to_string(rt.stepNumber()) + " inst " + inst.name() + " " + std::to_string(inst.x) +
@@ -48,7 +42,7 @@ int runScript(engine::Runtime& rt, engine::FakeAdService& ads, const ParsedScrip
                 const engine::Instance* inst = rt.firstLive(cmd.text);
                 if (!inst) return impossible("no live instance of " + cmd.text + " to tap");
                 const engine::Rect b = inst->box();
-                rt.queuePointerRelease(centre(b.left, b.right), centre(b.top, b.bottom));
+                rt.queuePointerRelease(b.centreX(), b.centreY());
                 break;
             }
             case Command::Kind::Key:
