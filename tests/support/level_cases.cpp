@@ -94,10 +94,6 @@ long Level::stepOf(const std::string& event, std::size_t from) const {
     return -1;
 }
 
-bool Level::standsFree(const std::string& name) const {
-    const engine::Instance* car = rt.firstLive(name);
-    return car && car->speed == 0;
-}
 
 std::string played(const std::vector<std::string>& events) {
     std::string out;
@@ -178,13 +174,12 @@ private:
         const engine::Instance* other = c_.over.empty() ? nullptr : w_.rt.firstLive(c_.over);
         if (other && car_->box().overlaps(other->box())) drovenOver_ = true;
     }
-    bool standsFree(const std::string& free) const { return w_.standsFree(free); }
 
     bool makeReady() {
         const Before& b = c_.before;
         for (int i = 0; i < b.sent; ++i) {
             const std::string& free = cars_.at(i).free;
-            if (!w_.stepsUntil([&] { return standsFree(free); })) return false;
+            if (!w_.stepsUntil([&] { return w_.standsFree(free); })) return false;
             w_.tapAndStep(free);
         }
         if (b.sent > 0 && b.lead < 0) {
@@ -393,7 +388,7 @@ private:
         const int after = c_.onItsWay.after;
         EXPECT_NE(after, 0) << "the two taps come in steps of their own";
         if (c_.before.sent != before || after == 0) return false;
-        if (!w_.stepsUntil([&] { return standsFree(previous_->free); })) return false;
+        if (!w_.stepsUntil([&] { return w_.standsFree(previous_->free); })) return false;
         lockNextLevel();
         const auto tapPrevious = [&] {
             const engine::Instance* car = w_.rt.firstLive(previous_->free);
@@ -479,7 +474,7 @@ private:
         for (std::size_t i = 0; i < cars_.size(); ++i) {
             const std::string& free = cars_[i].free;
             SCOPED_TRACE(free);
-            ASSERT_TRUE(w_.stepsUntil([&] { return standsFree(free); }));
+            ASSERT_TRUE(w_.stepsUntil([&] { return w_.standsFree(free); }));
             car_ = w_.rt.firstLive(free);
             mark_ = w_.mark();
             tap(free, c_.heard[i]);

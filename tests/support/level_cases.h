@@ -45,8 +45,6 @@ struct Level : LevelWorld {
     // The step of the first trace line from index `from` on that reads
     // `event`; -1 if there is none.
     long stepOf(const std::string& event, std::size_t from = 0) const;
-    // Whether a live instance of that name stands still, waiting for a tap.
-    bool standsFree(const std::string& name) const;
 };
 
 // What events play and leave behind, in short: "horn car obj_smoke02" for a

@@ -33,6 +33,11 @@ std::int64_t LevelWorld::arrivalsEnd() const {
     return roomStart + most;
 }
 
+bool LevelWorld::standsFree(const std::string& name) const {
+    const engine::Instance* car = rt.firstLive(name);
+    return car && car->speed == 0;
+}
+
 std::string LevelWorld::picture() const {
     std::ostringstream out;
     out << "layout of level " << table.level << ":\n";
@@ -76,8 +81,7 @@ Outcome playInOrder(const puzzle::LevelTable& t, bool fast) {
                                   (next ? carName(t, next - 1) : std::string("no car")) +
                                   " was sent off");
         if (next < cars) {
-            const engine::Instance* car = w.rt.firstLive(t.cars[next].free);
-            if (car && car->speed == 0) {
+            if (w.standsFree(t.cars[next].free)) {
                 w.tap(t.cars[next].free);
                 ++next;
                 waitingSince = w.rt.stepNumber();

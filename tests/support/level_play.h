@@ -19,6 +19,8 @@ struct LevelWorld : GameWorld {
     explicit LevelWorld(const puzzle::LevelTable& t);
     // Every arrival of the level has ended when this step has run.
     std::int64_t arrivalsEnd() const;
+    // Whether a live instance of that name stands still, waiting for a tap.
+    bool standsFree(const std::string& name) const;
     bool failed() const { return liveCount("obj_restart_L1") > 0; }
     std::string picture() const;  // the layout and where every car stands now
 };
