@@ -236,9 +236,7 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
                                            car.free) != table.hintRemoval.end();
         engine::ObjectType free{.name = car.free, .box = box, .look = look(car, "free")};
         free.pointer = [car, removesHint](Runtime& r, Instance& self) {
-            self.setMotion(direction(car.exit), kDriveSpeed);
-            if (car.hornFree) r.playSound("car_horn");
-            r.playSound("car");
+            driveOff(r, self, car, car.hornFree);
             if (!car.smoke.empty()) {
                 r.create(car.smoke, self.x, self.y);
                 r.setTimer(self, kPuffTimer, kPuffSteps);
