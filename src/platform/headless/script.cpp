@@ -1,23 +1,33 @@
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <string_view>
 
 namespace headless {
 
 namespace {
 
+// Whitespace, the same for trimming and for splitting a line into words.
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+bool isBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+
 std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
+    const auto b = s.find_first_not_of(kBlanks);
     if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t");
+    const auto e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
 std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    std::size_t pos = s.find_first_not_of(kBlanks);
+    while (pos != std::string::npos) {
+        const std::size_t end = s.find_first_of(kBlanks, pos);
+        out.push_back(s.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? end : s.find_first_not_of(kBlanks, end);
+    }
     return out;
 }
 
@@ -28,30 +38,37 @@ bool number(const std::string& s, T& out) {
     return ec == std::errc() && p == end;
 }
 
+// A line or word of the script as a message shows it: a long one is cut short.
+std::string echo(const std::string& s) {
+    constexpr std::size_t kLongest = 80;
+    return s.size() <= kLongest ? s : s.substr(0, kLongest) + "...";
+}
+
 }  // namespace
 
 ParsedScript parseScript(const std::string& text,
                          const std::function<bool(const std::string&)>& knownObject) {
     ParsedScript out;
-    std::istringstream in(text);
-    std::string raw;
     int lineNo = 0;
-    while (std::getline(in, raw)) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t lf = text.find('\n', start);
+        const std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
+        std::string raw = text.substr(start, (lf == std::string::npos ? text.size() : lf) - start);
+        start = next;
         ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        // Carriage returns before the line feed belong to the line end.
+        while (!raw.empty() && raw.back() == '\r') raw.pop_back();
         auto fail = [&](const std::string& why) {
-            out.error = "script line " + std::to_string(lineNo) + ": " + why + ": " + raw;
+            out.error = "script line " + std::to_string(lineNo) + ": " + why + ": " + echo(raw);
             out.commands.clear();
         };
         Command cmd;
         cmd.line = lineNo;
 
         // The advertising status is the rest of the line after one blank, unchanged.
-        const std::string lead = raw.substr(0, raw.find_first_not_of(" \t") == std::string::npos
-                                                   ? raw.size()
-                                                   : raw.find_first_not_of(" \t"));
-        const std::string body = raw.substr(lead.size());
-        if (body.rfind("ad status", 0) == 0 && (body.size() == 9 || body[9] == ' ')) {
+        const std::size_t lead = std::min(raw.find_first_not_of(kBlanks), raw.size());
+        const std::string body = raw.substr(lead);
+        if (body.rfind("ad status", 0) == 0 && (body.size() == 9 || isBlank(body[9]))) {
             cmd.kind = Command::Kind::AdStatus;
             cmd.text = body.size() > 10 ? body.substr(10) : std::string();
             out.commands.push_back(cmd);
@@ -85,7 +102,7 @@ ParsedScript parseScript(const std::string& text,
                     return out;
                 }
                 if (knownObject && !knownObject(w[1])) {
-                    fail("no object is named " + w[1]);
+                    fail("no object is named " + echo(w[1]));
                     return out;
                 }
                 cmd.kind = Command::Kind::TapObject;
@@ -114,7 +131,7 @@ ParsedScript parseScript(const std::string& text,
             cmd.kind = Command::Kind::Shot;
             cmd.text = w[1];
         } else {
-            fail("unknown command `" + verb + "`");
+            fail("unknown command `" + echo(verb) + "`");
             return out;
         }
         out.commands.push_back(cmd);
