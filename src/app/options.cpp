@@ -22,12 +22,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options& o = out.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& into) {
+        auto value = [&](std::string& into, bool mayBeEmpty = false) {
             if (i + 1 >= args.size()) {
                 out.error = a + " needs a value";
                 return false;
             }
             into = args[++i];
+            // An empty file or folder name would quietly mean the default, or nothing.
+            if (into.empty() && !mayBeEmpty) {
+                out.error = a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         if (a == "--headless") {
@@ -46,7 +51,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(o.font)) return out;
         } else if (a == "--ad-unit") {
             std::string id;
-            if (!value(id)) return out;
+            if (!value(id, true)) return out;
             o.adUnit = id;
         } else {
             out.error = "unknown option " + a;

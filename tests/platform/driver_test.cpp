@@ -105,6 +105,8 @@ TEST(CommandLine, UsageHelpAndVersion) {
         {{"--frobnicate"}, 2, "", "unknown option --frobnicate"},
         {{"--headless"}, 2, "", "--headless needs --script"},
         {{"--data-dir"}, 2, "", "--data-dir needs a value"},
+        {{"--data-dir", ""}, 2, "", "--data-dir needs a value, not an empty one"},
+        {{"--headless", "--script", ""}, 2, "", "--script needs a value, not an empty one"},
         {{"--trace", "-"}, 2, "", "need --headless"},
     };
     for (const Case& c : cases) {
