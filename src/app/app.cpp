@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,26 +17,48 @@ namespace app {
 
 namespace {
 
-std::string readAll(std::istream& in) {
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// Nothing longer is a script: a device that never ends is refused, not read without bound.
+constexpr std::size_t kLongestScript = 16 << 20;
+
+// The whole script, or an error text when it cannot be read or is too long.
+struct ScriptText {
+    std::string text;
+    std::string error;
+};
+
+ScriptText readScript(std::istream& in, const std::string& what) {
+    ScriptText out;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        out.text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (out.text.size() > kLongestScript) {
+            out.error = "script " + what + " is longer than 16 MiB";
+            return out;
+        }
+    }
+    // A directory opens as a file but fails on the first read.
+    if (in.bad()) out.error = "cannot read script " + what;
+    return out;
 }
 
 int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ads,
                 const sdl::WindowOptions& window, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-    std::string text;
+    // A trace piped into a reader that has gone is a trace that cannot be
+    // written: reported below, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    ScriptText scriptText;
     if (o.script == "-") {
-        text = readAll(in);
+        scriptText = readScript(in, "from standard input");
     } else {
         std::ifstream f(o.script, std::ios::binary);
-        if (!f) {
-            err << "carpark: cannot read script " << o.script << '\n';
-            return headless::kExitMalformed;
-        }
-        text = readAll(f);
+        scriptText = f ? readScript(f, o.script) : ScriptText{"", "cannot read script " + o.script};
     }
+    if (!scriptText.error.empty()) {
+        err << "carpark: " << scriptText.error << '\n';
+        return headless::kExitMalformed;
+    }
+    const std::string& text = scriptText.text;
     const headless::ParsedScript script =
         headless::parseScript(text, [&](const std::string& n) { return rt.hasObject(n); });
 
@@ -57,14 +80,20 @@ int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ad
         rt.setTrace(nullptr);
     else
         rt.setTrace(&trace);
-    const int code = headless::runScript(
+    int code = headless::runScript(
         rt, ads, script,
         [&](const engine::Runtime& r, const std::string& file) {
             return sdl::saveShot(r, file, window);
         },
         err);
-    traceOut->flush();
     rt.setTrace(nullptr);
+    traceOut->flush();
+    if (traceFile.is_open()) traceFile.close();
+    if (!*traceOut) {
+        err << "carpark: cannot write trace " << (o.trace == "-" ? "to standard output" : o.trace)
+            << '\n';
+        if (code == headless::kExitOk) code = headless::kExitTraceFailed;
+    }
     return code;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/headless/driver.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -90,6 +94,113 @@ TEST(HeadlessDriver, TapsTheCentreOfTheEarliestLiveInstance) {
     EXPECT_NE(r.trace.find("1 create freezer 416 380\n"), std::string::npos) << r.trace;
     EXPECT_NE(r.trace.find("1 inst box_a 100 200 0 frozen 84 184 116 216\n"), std::string::npos)
         << r.trace;
+}
+
+// The game run from its command line, in process, on a script file of its own.
+struct AppRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+AppRun runApp(std::vector<std::string> args, const std::string& stdinText = "") {
+    std::istringstream in(stdinText);
+    std::ostringstream out, err;
+    AppRun r;
+    r.code = app::run(args, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+TEST(HeadlessFiles, ScriptsThatCannotBeReadOrAreTooLongRunNothing) {
+    const std::string big(16 * 1024 * 1024 + 1, '\n');
+    struct Case {
+        std::vector<std::string> args;
+        std::string stdinText;
+        const char* errHas;
+    };
+    const Case cases[] = {
+        {{"--script", "/"}, "", "cannot read script /"},
+        {{"--script", "/no/such/script"}, "", "cannot read script /no/such/script"},
+        {{"--script", "/dev/zero"}, "", "script /dev/zero is longer than 16 MiB"},
+        {{"--script", "-"}, big, "script from standard input is longer than 16 MiB"},
+        {{"--script", "-"}, big.substr(1), ""},  // exactly 16 MiB of blank lines is a script
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--trace", "-"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const AppRun r = runApp(args, c.stdinText);
+        EXPECT_EQ(r.code, *c.errHas ? 2 : 0) << c.args[1] << r.err;
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.empty(), *c.errHas != 0) << c.args[1];  // not even the first room
+    }
+}
+
+// Where the game's standard output goes in runBinary.
+enum class Stdout { DevNull, Closed, BrokenPipe };
+
+// Runs the game's binary with SIGPIPE as a shell leaves it; returns its wait
+// status, its standard error in `err`.
+int runBinary(const std::vector<std::string>& args, Stdout out, std::string& err) {
+    const std::string errFile = ::testing::TempDir() + "carpark-binary.err";
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    ::close(pipeFds[0]);  // the reader is gone before the first line is written
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+        if (out == Stdout::Closed) {
+            ::close(1);
+        } else if (out == Stdout::BrokenPipe) {
+            ::dup2(pipeFds[1], 1);
+        } else {
+            ::dup2(::open("/dev/null", O_WRONLY), 1);
+        }
+        std::vector<char*> argv{const_cast<char*>(CARPARK_BINARY)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(CARPARK_BINARY, argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    err = slurp(errFile);
+    return status;
+}
+
+TEST(HeadlessFiles, ATraceThatCannotBeWrittenIsAFailure) {
+    const std::string script = ::testing::TempDir() + "carpark-trace-test.script";
+    std::ofstream(script) << "step 2\nquit\n";
+    std::ofstream(script + ".bad") << "step 2\njump\n";
+    std::ofstream(script + ".shot") << "step 2\nshot /dev/full\n";
+    struct Case {
+        std::string script;
+        std::string trace;
+        Stdout out;
+        int code;
+        const char* errHas;
+    };
+    const Case cases[] = {
+        {script, "/dev/full", Stdout::DevNull, 1, "cannot write trace /dev/full"},
+        {script, "-", Stdout::Closed, 1, "cannot write trace to standard output"},
+        {script, "-", Stdout::BrokenPipe, 1, "cannot write trace to standard output"},
+        {script + ".bad", "/dev/full", Stdout::DevNull, 2, "script line 2"},
+        {script + ".shot", "/dev/full", Stdout::DevNull, 3, "shot /dev/full"},
+        {script, "-", Stdout::DevNull, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        const int status = runBinary({"--headless", "--script", c.script, "--trace", c.trace,
+                                      "--data-dir", ::testing::TempDir()},
+                                     c.out, err);
+        const std::string what = c.script + " --trace " + c.trace;
+        ASSERT_TRUE(WIFEXITED(status)) << what;  // no death by a signal
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << what << ": " << err;
+        EXPECT_NE(err.find(c.errHas), std::string::npos) << what << ": " << err;
+    }
 }
 
 TEST(CommandLine, UsageHelpAndVersion) {

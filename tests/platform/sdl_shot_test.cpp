@@ -162,7 +162,9 @@ TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
 
 TEST(SdlShot, AnUnwritableFileIsReported) {
     Unpainted u;
-    EXPECT_NE(sdl::saveShot(u.rt, "/no/such/dir/x.png", {}), "");
+    // A missing folder fails at the start; a full disk only as the file closes.
+    for (const char* file : {"/no/such/dir/x.png", "/dev/full"})
+        EXPECT_NE(sdl::saveShot(u.rt, file, {}), "") << file;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace headless {
 
 // Exit codes of a headless run.
 constexpr int kExitOk = 0;
+constexpr int kExitTraceFailed = 1;  // the run went on, but its trace is lost
 constexpr int kExitMalformed = 2;
 constexpr int kExitImpossible = 3;
 

@@ -158,7 +158,13 @@ std::string saveShot(const engine::Runtime& rt, const std::string& file,
             drawer.draw(rt, fitRoom(room.width, room.height, room.width, room.height));
         }
         SDL_RenderPresent(renderer);
-        if (IMG_SavePNG(surface, file.c_str()) != 0) problem = IMG_GetError();
+        if (SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb")) {
+            if (IMG_SavePNG_RW(surface, out, 0) != 0) problem = IMG_GetError();
+            // The last bytes reach the file only as it closes: a full disk shows there.
+            if (SDL_RWclose(out) != 0 && problem.empty()) problem = SDL_GetError();
+        } else {
+            problem = SDL_GetError();
+        }
         SDL_DestroyRenderer(renderer);
     } else {
         problem = SDL_GetError();
