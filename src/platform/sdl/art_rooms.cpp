@@ -99,20 +99,29 @@ void paintHelp(Pen& pen, const engine::Room& room) {
     const float cx = width(room) / 2;
     kit::heading(pen, "How to play", cx, 48, 34, kWhite);
     pen.panel({96, 86, width(room) - 192, 330}, 18, kit::kPaper, 2, false);
-    const char* lines[] = {
-        "Cars drive into the car park and stop.",
-        "Tap a car (or click it) to send it driving off.",
-        "The cars must leave in one fixed order.",
-        "Read the jam: the car with a clear way out goes first,",
-        "and each car goes once the cars in its way have left.",
-        "A car sent out of turn crashes, and the level is lost.",
-        "Get the last car out to open the next level.",
+    // One bullet a sentence; a long one carries on under its first line.
+    struct Bullet {
+        const char* line;
+        const char* more = nullptr;
     };
-    float y = 122;
-    for (const char* line : lines) {
+    const Bullet bullets[] = {
+        {"Cars drive into the car park and stop."},
+        {"Tap a car (or click it) to send it driving off."},
+        {"The cars must leave in one fixed order."},
+        {"Read the jam: the car with a clear way out goes first,",
+         "and each car goes once the cars in its way have left."},
+        {"A car sent out of turn crashes, and the level is lost."},
+        {"Get the last car out to open the next level."},
+    };
+    float y = 124;
+    for (const Bullet& b : bullets) {
         pen.text("\u2022", 128, y, 18, kit::kNavigate, Align::Left, true);
-        pen.text(line, 150, y, 18, kit::kInk, Align::Left);
-        y += 42;
+        pen.text(b.line, 150, y, 18, kit::kInk, Align::Left);
+        if (b.more) {
+            y += 26;
+            pen.text(b.more, 150, y, 18, kit::kInk, Align::Left);
+        }
+        y += 46;
     }
 }
 

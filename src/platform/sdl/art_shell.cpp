@@ -55,7 +55,9 @@ void paintPause(Pen& pen, const Sprite& s) {
 }
 
 // The fail screen: everything else is frozen and hidden, so it says plainly
-// what happened above its button; the menu button comes below it.
+// what happened above its button; the menu button comes below it. One card
+// for every failure (a crash, a car that drove off the lot, a delayed fail),
+// so its words hold for each of them.
 void paintRetry(Pen& pen, const Sprite& s) {
     const RectF& b = s.box;
     kit::dimRoom(pen);
@@ -63,8 +65,8 @@ void paintRetry(Pen& pen, const Sprite& s) {
     const RectF card{cx - 170, b.y - 120, 340, 250};
     pen.roundRect({card.x + 2, card.y + 5, card.w, card.h}, 22, Color{0, 0, 0, 90});
     pen.panel(card, 22, kit::kPaper, 2, false);
-    pen.text("Crashed!", cx, b.y - 80, 38, kit::kStop, Align::Centre, true);
-    pen.text("That car was not free to go yet.", cx, b.y - 36, 17, kInk);
+    pen.text("Wrong car!", cx, b.y - 80, 38, kit::kStop, Align::Centre, true);
+    pen.text("That car was not free yet.", cx, b.y - 36, 17, kInk);
     kit::button(pen, b, kit::kGo, "Retry");
 }
 
@@ -73,7 +75,8 @@ void paintPausePanel(Pen& pen, const Sprite& s) {
     pen.roundRect({s.box.x + 2, s.box.y + 5, s.box.w, s.box.h}, 22, Color{0, 0, 0, 90});
     pen.panel(s.box, 22, kit::kPaper, 2, false);
     pen.text("Paused", s.box.x + s.box.w / 2, s.box.y + 19, 22, kInk, Align::Centre, true);
-    pen.text("The cars will wait for you.", s.box.x + s.box.w / 2, s.box.y + s.box.h - 28, 16,
+    // Frozen cars are not drawn: the lot looks empty behind the panel.
+    pen.text("The cars come back when you resume.", s.box.x + s.box.w / 2, s.box.y + s.box.h - 28, 16,
              Color{90, 96, 108, 255});
 }
 

@@ -29,6 +29,26 @@ void toggleFullscreen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The frame the window shows, bars and all, at the window's own pixels: to
+// be read after drawing and before presenting, while the frame is whole.
+std::string saveShown(SDL_Renderer* renderer, const std::string& file) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return SDL_GetError();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return SDL_GetError();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, nullptr);
+    std::string problem;
+    if (SDL_RenderReadPixels(renderer, nullptr, surface->format->format, surface->pixels,
+                             surface->pitch) != 0)
+        problem = SDL_GetError();
+    else if (IMG_SavePNG(surface, file.c_str()) != 0)
+        problem = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return problem;
+}
+
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -84,6 +104,7 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool redraw = true;
+    std::string shotFile;  // F12 asked for the next frame drawn
 
     while (!rt.ended()) {
         SDL_Event e;
@@ -109,15 +130,10 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
                 case WindowInput::Kind::Fullscreen:
                     toggleFullscreen(w.window);
                     break;
-                case WindowInput::Kind::Shot: {
-                    const std::string file = "carpark-" + std::to_string(rt.stepNumber()) + ".png";
-                    const std::string problem = saveShot(rt, file, options);
-                    if (problem.empty())
-                        std::cerr << "carpark: saved " << file << '\n';
-                    else
-                        std::cerr << "carpark: cannot save " << file << ": " << problem << '\n';
+                case WindowInput::Kind::Shot:
+                    shotFile = "carpark-" + std::to_string(rt.stepNumber()) + ".png";
+                    redraw = true;
                     break;
-                }
             }
             if (rt.ended()) break;
         }
@@ -135,6 +151,14 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
             drawer.draw(rt, fitRoom(ow, oh, rt.room().width, rt.room().height));
+            if (!shotFile.empty()) {
+                const std::string problem = saveShown(w.renderer, shotFile);
+                if (problem.empty())
+                    std::cerr << "carpark: saved " << shotFile << '\n';
+                else
+                    std::cerr << "carpark: cannot save " << shotFile << ": " << problem << '\n';
+                shotFile.clear();
+            }
             SDL_RenderPresent(w.renderer);
             redraw = false;
         }

@@ -23,8 +23,8 @@ std::string platformName();
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err);
 
 // Opens the window and runs the started game until it ends; returns an exit code.
-// F12 saves the frame shown as carpark-STEP.png in the working directory;
-// F11 toggles full screen.
+// F12 saves the frame shown, at the window's size, as carpark-STEP.png in the
+// working directory; F11 toggles full screen.
 int runWindow(engine::Runtime& rt, const WindowOptions& options);
 
 // Draws the current frame with the software renderer and saves it as a PNG.
