@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -17,11 +18,44 @@ using sdl::MixerAudio;
 using sdl::SynthSound;
 
 const std::map<std::string, double> kLengths = {
-    {"button", 0.05}, {"warning_sound", 0.25}, {"start", 1.3},
+    {"button", 0.06}, {"warning_sound", 0.25}, {"start", 1.3},
     {"car", 0.9},     {"car_horn", 0.6},       {"out_crash", 0.8},
 };
 
-TEST(SdlSoundSynthesis, EverySoundExistsWithItsLengthAndNoClipping) {
+// What a level meter reads off a sound's samples.
+struct Levels {
+    double peakDb = 0;  // below full scale
+    double rmsDb = 0;
+    double flatShare = 0;  // the share of samples within 2% of the peak
+};
+
+Levels levels(const std::vector<std::int16_t>& samples) {
+    double peak = 0, energy = 0;
+    for (std::int16_t v : samples) {
+        const double x = v / 32768.0;
+        peak = std::max(peak, std::fabs(x));
+        energy += x * x;
+    }
+    const auto flat = std::count_if(samples.begin(), samples.end(), [&](std::int16_t v) {
+        return std::fabs(v / 32768.0) >= 0.98 * peak;
+    });
+    return {20 * std::log10(peak), 10 * std::log10(energy / static_cast<double>(samples.size())),
+            static_cast<double>(flat) / static_cast<double>(samples.size())};
+}
+
+// The loudest sample in [from, to) seconds of a sound.
+int loudestIn(const SynthSound& s, double from, double to) {
+    const auto at = [&](double t) {
+        return std::clamp<std::size_t>(static_cast<std::size_t>(t * sdl::kSampleRate), 0,
+                                       s.samples.size());
+    };
+    int most = 0;
+    for (std::size_t i = at(from); i < at(to); ++i)
+        most = std::max(most, std::abs(static_cast<int>(s.samples[i])));
+    return most;
+}
+
+TEST(SdlSoundSynthesis, EverySoundExistsWithItsLengthAndSoftEdges) {
     const std::vector<SynthSound> sounds = sdl::synthesizeSounds(sdl::kSampleRate);
     ASSERT_EQ(sounds.size(), kLengths.size());
     for (const SynthSound& s : sounds) {
@@ -29,13 +63,40 @@ TEST(SdlSoundSynthesis, EverySoundExistsWithItsLengthAndNoClipping) {
         ASSERT_TRUE(kLengths.count(s.name));
         EXPECT_EQ(s.samples.size(),
                   static_cast<std::size_t>(kLengths.at(s.name) * sdl::kSampleRate + 0.5));
-        int peak = 0;
-        for (std::int16_t v : s.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        const int peak = loudestIn(s, 0, s.seconds);
         EXPECT_LT(peak, 32767 * 0.9);  // headroom: never at full scale
         EXPECT_GT(peak, 32767 * 0.3);  // and clearly audible
-        // It starts and ends in silence, so it never clicks on or off.
-        EXPECT_LT(std::abs(s.samples.front()), 1000);
-        EXPECT_LT(std::abs(s.samples.back()), 300);
+        // It fades in and out, so it never clicks on or off: its first
+        // millisecond and its last five stay under a quarter of its peak.
+        EXPECT_LT(std::abs(s.samples.front()), 100);
+        EXPECT_LT(std::abs(s.samples.back()), 100);
+        EXPECT_LE(loudestIn(s, 0, 0.001), peak / 4);
+        EXPECT_LE(loudestIn(s, s.seconds - 0.005, s.seconds), peak / 4);
+    }
+}
+
+// The six sounds are heard at one loudness: their peaks lie within 3 dB of
+// each other, and so do their RMS levels. None is a bare square wave or
+// clipped: hardly any sample comes near the peak.
+TEST(SdlSoundSynthesis, AllSixAtOneLoudnessWithNoFlatTops) {
+    std::map<std::string, Levels> meter;
+    for (const SynthSound& s : sdl::synthesizeSounds(sdl::kSampleRate))
+        meter[s.name] = levels(s.samples);
+    ASSERT_EQ(meter.size(), 6u);
+    const auto spread = [&](double Levels::*field) {
+        double lo = 1e9, hi = -1e9;
+        for (const auto& [name, l] : meter) {
+            lo = std::min(lo, l.*field);
+            hi = std::max(hi, l.*field);
+        }
+        return hi - lo;
+    };
+    EXPECT_LE(spread(&Levels::peakDb), 3.0);
+    EXPECT_LE(spread(&Levels::rmsDb), 3.0);
+    for (const auto& [name, l] : meter) {
+        SCOPED_TRACE(name);
+        EXPECT_LE(l.peakDb, -1.0);
+        EXPECT_LE(l.flatShare, 0.01);
     }
 }
 

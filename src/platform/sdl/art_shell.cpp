@@ -76,8 +76,8 @@ void paintPausePanel(Pen& pen, const Sprite& s) {
     pen.panel(s.box, 22, kit::kPaper, 2, false);
     pen.text("Paused", s.box.x + s.box.w / 2, s.box.y + 19, 22, kInk, Align::Centre, true);
     // Frozen cars are not drawn: the lot looks empty behind the panel.
-    pen.text("The cars come back when you resume.", s.box.x + s.box.w / 2, s.box.y + s.box.h - 28, 16,
-             Color{90, 96, 108, 255});
+    pen.text("The cars come back when you resume.", s.box.x + s.box.w / 2, s.box.y + s.box.h - 28,
+             16, Color{90, 96, 108, 255});
 }
 
 void paintPlayAgain(Pen& pen, const Sprite& s) {

@@ -34,12 +34,17 @@ private:
     double y_ = 0;
 };
 
-// Rises over `attack` seconds and falls over `release` at both ends, so no
-// sound starts or stops with a click.
+// Rises over `attack` seconds and falls over `release` at both ends, along
+// an S-curve that leaves and meets silence gently, so no sound starts or
+// stops with a click.
 double edges(double t, double length, double attack, double release) {
+    const auto ease = [](double x) {
+        x = std::clamp(x, 0.0, 1.0);
+        return x * x * (3 - 2 * x);
+    };
     double g = 1;
-    if (t < attack) g = t / attack;
-    if (t > length - release) g = std::min(g, std::max(0.0, (length - t) / release));
+    if (t < attack) g = ease(t / attack);
+    if (t > length - release) g = std::min(g, ease((length - t) / release));
     return g;
 }
 
@@ -48,38 +53,57 @@ double saturate(double x, double drive) { return std::tanh(x * drive) / std::tan
 
 using Voice = std::function<double(double t)>;
 
-SynthSound render(const std::string& name, double seconds, int rate, double peak,
-                  const Voice& voice) {
+// Every sound comes out at one loudness: the mean of its peak and its RMS
+// level, in decibels below full scale. Sounds of different shapes then sit
+// within a few decibels of each other on both counts, and the loudest peak
+// keeps well clear of full scale.
+constexpr double kLoudnessDb = -9.5;
+
+// Every sound fades in over at least this long and out over at least kRelease.
+constexpr double kAttack = 0.004;
+constexpr double kRelease = 0.02;
+
+SynthSound render(const std::string& name, double seconds, int rate, const Voice& voice) {
     const auto n = static_cast<std::size_t>(std::lround(seconds * rate));
     std::vector<double> raw(n);
-    double loudest = 0;
+    double loudest = 0, energy = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        raw[i] = voice(static_cast<double>(i) / rate);
+        const double t = static_cast<double>(i) / rate;
+        raw[i] = voice(t) * edges(t, seconds, kAttack, kRelease);
         loudest = std::max(loudest, std::fabs(raw[i]));
+        energy += raw[i] * raw[i];
     }
-    // Each sound is brought to its own level, below full scale.
-    const double gain = loudest > 0 ? peak / loudest : 0;
     SynthSound s{name, seconds, std::vector<std::int16_t>(n)};
+    if (loudest <= 0) return s;
+    const double rms = std::sqrt(energy / static_cast<double>(n));
+    const double levelDb = 10 * std::log10(loudest * rms);  // the mean of the two, in dB
+    const double gain = std::pow(10, (kLoudnessDb - levelDb) / 20);
     for (std::size_t i = 0; i < n; ++i)
         s.samples[i] = static_cast<std::int16_t>(std::lround(raw[i] * gain * 32767));
     return s;
 }
 
+// A short wooden tock: a struck tone that dies away, with a little noise on
+// its front.
 SynthSound click(int rate) {
     Noise noise;
-    const double length = 0.05;
-    return render("button", length, rate, 0.6, [=](double t) mutable {
-        const double body = std::sin(kTau * 1900 * t) * std::exp(-t * 140);
-        const double tick = noise.next() * std::exp(-t * 900) * 0.5;
-        return (body + tick) * edges(t, length, 0.0005, 0.01);
+    LowPass soft(3000, rate);
+    const double length = 0.06;
+    return render("button", length, rate, [=](double t) mutable {
+        const double body = std::sin(kTau * 1320 * t) * std::exp(-t * 32) +
+                            0.35 * std::sin(kTau * 2640 * t) * std::exp(-t * 70);
+        const double tick = soft(noise.next()) * std::exp(-t * 200) * 0.6;
+        return body + tick;
     });
 }
 
+// A soft chime for each countdown light: a sine with its octave, fading as a
+// struck bell does, never the buzz of a square wave.
 SynthSound beep(int rate) {
     const double length = 0.25;
-    return render("warning_sound", length, rate, 0.55, [=](double t) {
-        const double tone = std::sin(kTau * 880 * t) + 0.25 * std::sin(kTau * 2640 * t);
-        return tone * edges(t, length, 0.005, 0.04);
+    return render("warning_sound", length, rate, [=](double t) {
+        const double tone = std::sin(kTau * 880 * t) + 0.3 * std::sin(kTau * 1760 * t);
+        return tone * std::exp(-t * 7) * edges(t, length, 0.008, 0.05);
     });
 }
 
@@ -95,7 +119,7 @@ SynthSound engineStart(int rate) {
     const double length = 1.3;
     const double crank = 0.45;  // the starter turns before the engine catches
     double phase = 0;
-    return render("start", length, rate, 0.7, [=](double t) mutable {
+    return render("start", length, rate, [=](double t) mutable {
         double out = 0;
         if (t < crank + 0.05) {
             const double pulse = 0.5 + 0.5 * std::sin(kTau * 11 * t);
@@ -117,7 +141,7 @@ SynthSound driveOff(int rate) {
     LowPass tyres(1500, rate);
     const double length = 0.9;
     double phase = 0;
-    return render("car", length, rate, 0.7, [=](double t) mutable {
+    return render("car", length, rate, [=](double t) mutable {
         const double hz = 50 + 110 * (t / length);  // revving away
         phase += kTau * hz / rate;
         const double away = std::exp(-t * 1.8);  // and growing fainter
@@ -129,7 +153,7 @@ SynthSound driveOff(int rate) {
 SynthSound horn(int rate) {
     const double length = 0.6;
     // Two honks, each two notes together, as a car horn's pair of trumpets.
-    return render("car_horn", length, rate, 0.6, [=](double t) {
+    return render("car_horn", length, rate, [=](double t) {
         const double honk = 0.22;
         const double gap = 0.1;
         double local = t;
@@ -138,8 +162,9 @@ SynthSound horn(int rate) {
         else if (t >= honk)
             return 0.0;
         if (local >= honk) return 0.0;
-        const double tone = std::sin(kTau * 415 * t) + std::sin(kTau * 523 * t);
-        return saturate(tone * 0.6, 3) * edges(local, honk, 0.008, 0.02);
+        const double tone = std::sin(kTau * 415 * t) + std::sin(kTau * 523 * t) +
+                            0.25 * std::sin(kTau * 830 * t) + 0.2 * std::sin(kTau * 1046 * t);
+        return saturate(tone * 0.4, 1.2) * std::exp(-local * 3) * edges(local, honk, 0.012, 0.03);
     });
 }
 
@@ -148,16 +173,17 @@ SynthSound crash(int rate) {
     LowPass thud(140, rate);
     LowPass crunch(2500, rate);
     const double length = 0.8;
-    return render("out_crash", length, rate, 0.85, [=](double t) mutable {
+    return render("out_crash", length, rate, [=](double t) mutable {
         const double n = noise.next();
         const double hit =
-            thud(n) * 9 * std::exp(-t * 9) + std::sin(kTau * 55 * t) * std::exp(-t * 12);
+            thud(n) * 9 * std::exp(-t * 6) + std::sin(kTau * 55 * t) * std::exp(-t * 8);
         const double metal = (std::sin(kTau * 1130 * t) + 0.8 * std::sin(kTau * 1710 * t) +
                               0.6 * std::sin(kTau * 2930 * t)) *
-                             std::exp(-t * 7) * 0.35;
+                             std::exp(-t * 6) * 0.35;
         // Bits of glass and trim rattle down after the bang.
-        const double rattle = crunch(n) * (std::exp(-t * 14) + 0.25 * std::exp(-t * 3)) * 1.4;
-        return (hit + metal + rattle) * edges(t, length, 0.001, 0.15);
+        const double rattle = crunch(n) * (std::exp(-t * 10) + 0.5 * std::exp(-t * 2.5)) * 1.4;
+        // Rounded off, the bang keeps its weight without a peak far above the rest.
+        return saturate((hit + metal + rattle) * 0.6, 1.5) * edges(t, length, 0.004, 0.15);
     });
 }
 
