@@ -1,7 +1,6 @@
 // Cars seen from above, and the smoke they leave.
 
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "platform/sdl/art.h"
@@ -11,23 +10,6 @@
 namespace sdl {
 
 namespace {
-
-struct Paintwork {
-    Color body;
-    const char* mark;  // on the roof, so the cars differ without their colour too
-};
-
-Paintwork paintwork(const std::string& code) {
-    static const std::map<std::string, Paintwork> table = {
-        {"red", {{214, 40, 40, 255}, "R"}},    {"y", {{247, 200, 38, 255}, "Y"}},
-        {"pink", {{246, 136, 190, 255}, "P"}}, {"W", {{240, 240, 236, 255}, "W"}},
-        {"B", {{36, 90, 214, 255}, "B"}},      {"G", {{38, 156, 70, 255}, "G"}},
-        {"Gry", {{126, 132, 140, 255}, "Gy"}}, {"OR", {{248, 132, 28, 255}, "OR"}},
-        {"DP", {{160, 26, 98, 255}, "DP"}},    {"OB", {{18, 168, 168, 255}, "OB"}},
-    };
-    auto it = table.find(code);
-    return it == table.end() ? Paintwork{{150, 90, 200, 255}, "?"} : it->second;
-}
 
 int quarterTurns(engine::Dir d) {
     switch (d) {
@@ -56,7 +38,7 @@ engine::Dir facing(const CarLook& look, const Sprite& s) {
 }
 
 // A car facing right, centred on the pen's origin, `len` long and `wid` wide.
-void carFacingRight(Pen& pen, float len, float wid, const Paintwork& paint) {
+void carFacingRight(Pen& pen, float len, float wid, const CarPaint& paint) {
     const float hl = len / 2, hw = wid / 2;
     const Color body = paint.body;
     const Color tyre{24, 24, 28, 255};
@@ -93,18 +75,17 @@ void carFacingRight(Pen& pen, float len, float wid, const Paintwork& paint) {
                  {-len * 0.32f, wid * 0.35f},
                  {-len * 0.22f, wid * 0.3f}},
                 glass);
-    // The roof, a shade lighter, carries the mark.
+    // The roof, a shade apart from the body, carries the mark.
     const RectF roof{-len * 0.22f, -wid * 0.3f, len * 0.32f, wid * 0.6f};
-    pen.roundRect(roof, wid * 0.12f, shade(body, 1.12f));
+    pen.roundRect(roof, wid * 0.12f, paint.roof);
     // Lamps: headlights at the front, tail lights at the back.
     for (float sy : {-1.0f, 1.0f}) {
         pen.ellipse(hl - 3, sy * wid * 0.3f, 2.2f, wid * 0.09f, Color{255, 248, 210, 255});
         pen.roundRect({-hl + 1.5f, sy * wid * 0.3f - wid * 0.08f, 2.5f, wid * 0.16f}, 1,
                       Color{190, 20, 20, 255});
     }
-    const float size = wid * (paint.mark[1] ? 0.34f : 0.42f);
-    pen.text(paint.mark, roof.x + roof.w / 2, 0, size, kit::inkOn(shade(body, 1.12f)),
-             Align::Centre, true);
+    const float size = wid * (paint.mark.size() > 1 ? 0.34f : 0.42f);
+    pen.text(paint.mark, roof.x + roof.w / 2, 0, size, paint.ink, Align::Centre, true);
 }
 
 void paintCar(Pen& pen, const Sprite& s) {
@@ -117,7 +98,7 @@ void paintCar(Pen& pen, const Sprite& s) {
     pen.roundRect({s.box.x + 2, s.box.y + 3, s.box.w - 1, s.box.h - 2},
                   std::min(s.box.w, s.box.h) * 0.3f, Color{0, 0, 0, 80});
     pen.push(s.box.x + s.box.w / 2, s.box.y + s.box.h / 2, quarterTurns(dir));
-    carFacingRight(pen, len, wid, paintwork(look.colour));
+    carFacingRight(pen, len, wid, carPaint(look.colour));
     pen.pop();
 }
 

@@ -4,22 +4,18 @@
 
 #include <string_view>
 
+#include "platform/sdl/colour.h"
 #include "platform/sdl/pen.h"
 
 namespace sdl::kit {
 
-inline constexpr Color kWhite{255, 255, 255, 255};
-inline constexpr Color kInk{28, 32, 40, 255};
-inline constexpr Color kGo{46, 160, 90, 255};         // resume, retry, restart
+using colour::inkOn;  // dark text on a light ground, white on a dark one
+using colour::kInk;
+using colour::kWhite;
+inline constexpr Color kGo{30, 130, 72, 255};         // resume, retry, restart
 inline constexpr Color kNavigate{44, 104, 190, 255};  // menu, help, back
 inline constexpr Color kStop{200, 56, 48, 255};       // quit
 inline constexpr Color kPaper{246, 244, 236, 255};    // panels
-
-// Dark text on a light ground, white on a dark one.
-inline Color inkOn(Color ground) {
-    const int light = ground.r * 299 + ground.g * 587 + ground.b * 114;
-    return light > 150000 ? kInk : kWhite;
-}
 
 // A rounded button with its label centred.
 inline void button(Pen& pen, RectF r, Color fill, std::string_view label) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime.h"
 
@@ -18,5 +19,19 @@ struct CarLook {
 // (L7_car_red, L7_car_red_moved, obj_red_locked07_T, obj_car_y_locked03_L,
 // obj_car_yellow, L2_C_pink_moved, ...). Nothing for an object that is no car.
 std::optional<CarLook> carLook(const engine::ObjectType& type);
+
+// A car's paint: its body, the roof that carries its mark and the arrow of
+// its way out, and the ink those two are drawn in.
+struct CarPaint {
+    engine::Color body;
+    engine::Color roof;
+    engine::Color ink;
+    std::string mark;  // the letters on the roof, so the cars differ without their colour too
+};
+
+// The ten colour codes, each with a paint of its own.
+const std::vector<std::string>& carColourCodes();
+// The paint of a colour code; an unknown code gets a loud purple with a "?".
+CarPaint carPaint(const std::string& colourCode);
 
 }  // namespace sdl
