@@ -3,6 +3,7 @@
 // In-memory ports for tests and the headless driver.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,19 +13,23 @@ namespace engine {
 
 class MemoryStorage : public Storage {
 public:
-    bool exists(const std::string& name) override { return files.count(name) != 0; }
-    std::optional<std::string> read(const std::string& name) override {
+    FileContents read(const std::string& name) override {
+        if (unreadable.count(name)) return {FileContents::State::Unreadable, {}};
         auto it = files.find(name);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return {};
+        return {FileContents::State::Read, it->second};
     }
-    bool replace(const std::string& name, const std::string& contents) override {
-        if (failWrites) return false;
-        files[name] = contents;
+    bool update(const std::string& name, const FileUpdate& update) override {
+        const FileContents now = read(name);
+        if (now.state == FileContents::State::Unreadable) return false;
+        const std::optional<std::string> next = update(now);
+        if (!next || failWrites) return false;
+        files[name] = *next;
         return true;
     }
 
     std::map<std::string, std::string> files;
+    std::set<std::string> unreadable;  // names that stand there but cannot be read
     bool failWrites = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,14 +14,32 @@ public:
     virtual void stop(const std::string& name) = 0;
 };
 
+// What a file of the storage area holds, as far as it can be read.
+struct FileContents {
+    enum class State {
+        Missing,     // there is no such file
+        Read,        // text holds all of it
+        Unreadable,  // something stands there that cannot be read as a file
+    };
+    State state = State::Missing;
+    std::string text;
+};
+
+// A file's new text made from what it holds now; nothing leaves it as it is
+// and counts as a write that failed.
+using FileUpdate = std::function<std::optional<std::string>(const FileContents& now)>;
+
 // The game's own storage area. A file is always replaced whole: a crash in the
 // middle of a write leaves the old file or the new one, never half of one.
 class Storage {
 public:
     virtual ~Storage() = default;
-    virtual bool exists(const std::string& name) = 0;
-    virtual std::optional<std::string> read(const std::string& name) = 0;
-    virtual bool replace(const std::string& name, const std::string& contents) = 0;
+    virtual FileContents read(const std::string& name) = 0;
+    // Reads the file, makes its new text with `update` and replaces it, with
+    // no other writer of the area in between. A file that stands there but
+    // cannot be read is never replaced (`update` is not asked). False when
+    // nothing was written.
+    virtual bool update(const std::string& name, const FileUpdate& update) = 0;
 };
 
 // An interstitial-advertising service. Only a status of exactly "Ready" means

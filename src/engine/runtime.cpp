@@ -395,14 +395,10 @@ void Runtime::stopSound(const std::string& name) {
     audio_.stop(name);
 }
 
-bool Runtime::fileExists(const std::string& name) { return storage_.exists(name); }
+FileContents Runtime::readFile(const std::string& name) { return storage_.read(name); }
 
-std::optional<std::string> Runtime::readFile(const std::string& name) {
-    return storage_.read(name);
-}
-
-bool Runtime::writeFile(const std::string& name, const std::string& contents) {
-    const bool ok = storage_.replace(name, contents);
+bool Runtime::updateFile(const std::string& name, const FileUpdate& update) {
+    const bool ok = storage_.update(name, update);
     traceLine((ok ? "write " : "write-failed ") + name);
     return ok;
 }

@@ -212,9 +212,8 @@ public:
     // Sounds, files and the advertising service, traced on the way through.
     void playSound(const std::string& name);
     void stopSound(const std::string& name);
-    bool fileExists(const std::string& name);
-    std::optional<std::string> readFile(const std::string& name);
-    bool writeFile(const std::string& name, const std::string& contents);
+    FileContents readFile(const std::string& name);
+    bool updateFile(const std::string& name, const FileUpdate& update);
     void adInitialise(const std::string& adUnit);
     void adRequest();
     std::string adStatus();

@@ -1,17 +1,41 @@
 #include "platform/directory_storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
 namespace {
+
+namespace fs = std::filesystem;
+using engine::FileContents;
+
+// A file descriptor, closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    // Closes it now and tells whether that went well: a write can fail there.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -26,54 +50,104 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+FileContents readPath(const std::string& path) {
+    const FileContents unreadable{FileContents::State::Unreadable, {}};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileContents{} : unreadable;
+    // Opening only a regular file means a fifo in its place never blocks.
+    if (!S_ISREG(st.st_mode)) return unreadable;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.ok()) return errno == ENOENT ? FileContents{} : unreadable;
+    // It may have been swapped for something else since the look: what was opened counts.
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return unreadable;
+    FileContents out{FileContents::State::Read, {}};
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n == 0) return out;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return unreadable;
+        }
+        out.text.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+// Where a chain of symbolic links ends: the file that a replace writes.
+std::string linkTarget(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec) return path;
+        path = to.is_absolute() ? to.string() : (fs::path(path).parent_path() / to).string();
+    }
+    return path;  // a loop of links: it cannot be read, so nothing is written
+}
+
+// Temporary files of `base` left by writers that died mid-write. Nothing else
+// is touched.
+void removeLeftovers(int dirFd, const std::string& folder, const std::string& base) {
+    const std::string prefix = base + ".tmp.";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix)) ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
 }  // namespace
 
 DirectoryStorage::DirectoryStorage(std::string directory) : dir_(std::move(directory)) {
     if (!dir_.empty() && dir_.back() != '/') dir_ += '/';
 }
 
-std::string DirectoryStorage::path(const std::string& name) const { return dir_ + name; }
+FileContents DirectoryStorage::read(const std::string& name) { return readPath(dir_ + name); }
 
-bool DirectoryStorage::exists(const std::string& name) {
+bool DirectoryStorage::update(const std::string& name, const engine::FileUpdate& update) {
+    const std::string folder = dir_.empty() ? "." : dir_;
     std::error_code ec;
-    return std::filesystem::is_regular_file(path(name), ec);
+    fs::create_directories(folder, ec);
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.ok()) return false;
+    // A second game on the same folder waits here until the first has written;
+    // the lock goes with the descriptor.
+    while (::flock(dir.get(), LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    const std::string target = linkTarget(dir_ + name);
+    const FileContents now = readPath(target);
+    if (now.state == FileContents::State::Unreadable) return false;
+    const std::optional<std::string> next = update(now);
+    return next && replace(target, *next);
 }
 
-std::optional<std::string> DirectoryStorage::read(const std::string& name) {
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool DirectoryStorage::replace(const std::string& name, const std::string& contents) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    const std::string target = path(name);
-    const std::string temp = target + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+bool DirectoryStorage::replace(const std::string& target, const std::string& contents) {
+    const fs::path t(target);
+    const std::string folder = t.has_parent_path() ? t.parent_path().string() : ".";
+    const std::string base = t.filename().string();
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.ok()) return false;
+    removeLeftovers(dir.get(), folder, base);
+    const std::string temp = base + ".tmp." + std::to_string(::getpid());
+    Fd out(::openat(dir.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0644));
+    if (!out.ok()) return false;
     std::size_t size = contents.size();
     bool ok = true;
     if (failAfterBytes && *failAfterBytes < size) {
         size = *failAfterBytes;
         ok = false;
     }
-    ok = writeAll(fd, contents.data(), size) && ok;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    ok = writeAll(out.get(), contents.data(), size) && ok;
+    ok = ok && ::fsync(out.get()) == 0;
+    ok = out.close() && ok;
+    if (ok) ok = ::renameat(dir.get(), temp.c_str(), dir.get(), base.c_str()) == 0;
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.get(), temp.c_str(), 0);
         return false;
     }
-    // Make the rename itself durable.
-    const int dfd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    ::fsync(dir.get());  // the rename itself, durable
     return true;
 }
 

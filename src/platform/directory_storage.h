@@ -8,16 +8,23 @@
 
 namespace platform {
 
-// The storage area as a directory on disk. Replacing a file writes a
-// temporary file beside it, flushes it to disk and renames it over the old
-// one, so a crash or power loss mid-write leaves either file whole.
+// The storage area as a directory on disk.
+//
+// Only regular files are read (a fifo or a device standing in a file's place
+// is unreadable, and opening it never blocks). An update holds an flock on
+// the directory, so two games on one folder write one after the other, each
+// from what the other left. Under it, the file is replaced by writing a
+// temporary file beside it, flushing it to disk and renaming it over the old
+// one, so a crash or power loss mid-write leaves either file whole. A
+// temporary file exists only while its writer holds the lock: any found under
+// the lock was left by a writer that died, and goes. A file that is a
+// symbolic link is replaced where the link points, and the link stays.
 class DirectoryStorage : public engine::Storage {
 public:
     explicit DirectoryStorage(std::string directory);
 
-    bool exists(const std::string& name) override;
-    std::optional<std::string> read(const std::string& name) override;
-    bool replace(const std::string& name, const std::string& contents) override;
+    engine::FileContents read(const std::string& name) override;
+    bool update(const std::string& name, const engine::FileUpdate& update) override;
 
     const std::string& directory() const { return dir_; }
 
@@ -26,7 +33,7 @@ public:
     std::optional<std::size_t> failAfterBytes;
 
 private:
-    std::string path(const std::string& name) const;
+    bool replace(const std::string& target, const std::string& contents);
     std::string dir_;
 };
 

@@ -1,6 +1,8 @@
 #include "shell/progress.h"
 
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -8,36 +10,63 @@ namespace shell {
 
 namespace {
 
-const std::string kFailedKey = "(progress write failed)";
+using engine::FileContents;
 
-// The flags a file's text gives: line N without its line break. Lines past
-// the fiftieth are never read; lines missing at the end read as empty, which
-// is locked.
-void setFlagsFrom(engine::Runtime& rt, const std::string& text) {
-    std::size_t pos = 0;
-    for (int n = 1; n <= kLevels; ++n) {
-        std::string value;
-        if (pos < text.size()) {
-            const std::size_t end = text.find('\n', pos);
-            value = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-            pos = end == std::string::npos ? text.size() : end + 1;
-        }
-        rt.globals()[flagName(n)] = value;
-    }
+// Said once a write has failed or the file could not be read: from then on
+// the file is older than the flags, and the player has been told.
+const std::string kFailedKey = "(progress write failed)";
+// The file stands there but could not be read: it is left as it is all run.
+const std::string kUnreadableKey = "(progress file unreadable)";
+
+std::string freshText() {
+    std::string text;
+    for (int n = 1; n <= kLevels; ++n) text += "0\n";
+    return text;
 }
 
-void reportFailure(engine::Runtime& rt) {
+// Lines 1 to 50 of a file's text, each without its line break. Lines past
+// the fiftieth are never read; lines missing at the end read as empty, which
+// is locked.
+std::vector<std::string> progressLines(const std::string& text) {
+    std::vector<std::string> lines(kLevels);
+    std::size_t pos = 0;
+    for (std::string& value : lines) {
+        if (pos >= text.size()) break;
+        const std::size_t end = text.find('\n', pos);
+        value = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        pos = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+void setFlagsFrom(engine::Runtime& rt, const std::string& text) {
+    const std::vector<std::string> lines = progressLines(text);
+    for (int n = 1; n <= kLevels; ++n) rt.globals()[flagName(n)] = lines[n - 1];
+}
+
+std::string flagText(const engine::Runtime& rt, int level) {
+    auto it = rt.globals().find(flagName(level));
+    return it == rt.globals().end() ? std::string() : it->second;
+}
+
+void keepNoProgress(engine::Runtime& rt, const char* cannot) {
     auto& g = rt.globals();
     if (g.count(kFailedKey)) return;
     g[kFailedKey] = "1";
-    std::cerr << "carpark: cannot write " << kProgressFile
+    std::cerr << "carpark: cannot " << cannot << " " << kProgressFile
               << "; progress of this run will not be kept\n";
 }
 
-bool replaceFile(engine::Runtime& rt, const std::string& text) {
-    const bool ok = rt.writeFile(kProgressFile, text);
-    if (!ok) reportFailure(rt);
-    return ok;
+// The writer's text: "1" on each line where the file or the flag holds
+// exactly "1", elsewhere the flag unchanged. Another game on the same folder
+// may have written a clear since this one read the file: it is kept.
+std::string mergedText(const engine::Runtime& rt, const FileContents& now) {
+    if (now.state != FileContents::State::Read) return progressText(rt);
+    const std::vector<std::string> lines = progressLines(now.text);
+    std::string text;
+    for (int n = 1; n <= kLevels; ++n)
+        text += (lines[n - 1] == "1" ? lines[n - 1] : flagText(rt, n)) + '\n';
+    return text;
 }
 
 }  // namespace
@@ -53,28 +82,33 @@ void unlock(engine::Runtime& rt, int level) { rt.globals()[flagName(level)] = "1
 
 std::string progressText(const engine::Runtime& rt) {
     std::string text;
-    for (int n = 1; n <= kLevels; ++n) {
-        auto it = rt.globals().find(flagName(n));
-        if (it != rt.globals().end()) text += it->second;
-        text += '\n';
-    }
+    for (int n = 1; n <= kLevels; ++n) text += flagText(rt, n) + '\n';
     return text;
 }
 
 void loadProgress(engine::Runtime& rt) {
-    std::string fresh;
-    for (int n = 1; n <= kLevels; ++n) fresh += "0\n";
-    if (!rt.fileExists(kProgressFile)) replaceFile(rt, fresh);
-    const bool haveFlags = rt.globals().count(flagName(1)) != 0;
-    // Once a write has failed the file is older than the flags: go on with them.
-    const bool fileIsStale = rt.globals().count(kFailedKey) != 0;
-    if (!(fileIsStale && haveFlags)) {
-        if (auto text = rt.readFile(kProgressFile)) {
-            setFlagsFrom(rt, *text);
-        } else if (!haveFlags) {
-            setFlagsFrom(rt, fresh);
+    auto& g = rt.globals();
+    const bool haveFlags = g.count(flagName(1)) != 0;
+    if (!g.count(kUnreadableKey)) {
+        FileContents file = rt.readFile(kProgressFile);
+        if (file.state == FileContents::State::Missing) {
+            // Should another game have made it meanwhile, it stays as that game made it.
+            const bool made = rt.updateFile(kProgressFile, [](const FileContents& now) {
+                return now.state == FileContents::State::Read ? now.text : freshText();
+            });
+            if (!made) keepNoProgress(rt, "write");
+            file = rt.readFile(kProgressFile);
         }
+        if (file.state == FileContents::State::Unreadable) {
+            g[kUnreadableKey] = "1";
+            keepNoProgress(rt, "read");
+        }
+        // Once a write has failed the file is older than the flags: go on with them.
+        const bool fileIsStale = g.count(kFailedKey) != 0;
+        if (file.state == FileContents::State::Read && !(fileIsStale && haveFlags))
+            setFlagsFrom(rt, file.text);
     }
+    if (!g.count(flagName(1))) setFlagsFrom(rt, freshText());  // as a new file gives
     for (int n = 1; n <= kLevels; ++n) {
         const int frame = isUnlocked(rt, n) ? 0 : 1;
         rt.forEach(levelButtonName(n), [frame](engine::Instance& b) {
@@ -84,6 +118,14 @@ void loadProgress(engine::Runtime& rt) {
     }
 }
 
-void writeProgress(engine::Runtime& rt) { replaceFile(rt, progressText(rt)); }
+void writeProgress(engine::Runtime& rt) {
+    const bool keptOff = rt.globals().count(kUnreadableKey) != 0;
+    const bool ok = rt.updateFile(
+        kProgressFile, [&rt, keptOff](const FileContents& now) -> std::optional<std::string> {
+            if (keptOff) return std::nullopt;  // a file that could not be read stays as it is
+            return mergedText(rt, now);
+        });
+    if (!ok) keepNoProgress(rt, "write");
+}
 
 }  // namespace shell

@@ -1,13 +1,21 @@
 #include "platform/directory_storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::FileContents;
+using State = engine::FileContents::State;
 
 struct TempDir {
     fs::path path;
@@ -17,35 +25,57 @@ struct TempDir {
     }
     ~TempDir() {
         std::error_code ec;
+        fs::permissions(path / "data" / "leveldata.txt", fs::perms::owner_all, ec);
         fs::remove_all(path, ec);
     }
 };
 
-TEST(DirectoryStorage, ReplacesWholeFilesAndReadsThemBack) {
+// Replaces a file with a text, whatever it held.
+bool put(platform::DirectoryStorage& s, const std::string& text) {
+    return s.update("leveldata.txt", [&](const FileContents&) { return text; });
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> names(const fs::path& dir) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+    return out;
+}
+
+TEST(DirectoryStorage, ReplacesWholeFilesFromWhatTheyHeld) {
     TempDir dir;
     platform::DirectoryStorage s((dir.path / "nested" / "data").string());
-    EXPECT_FALSE(s.exists("leveldata.txt"));
-    EXPECT_FALSE(s.read("leveldata.txt").has_value());
-    ASSERT_TRUE(s.replace("leveldata.txt", "0\n1\n"));  // creates the directory too
-    EXPECT_TRUE(s.exists("leveldata.txt"));
-    EXPECT_EQ(s.read("leveldata.txt"), "0\n1\n");
-    ASSERT_TRUE(s.replace("leveldata.txt", "1\n"));
-    EXPECT_EQ(s.read("leveldata.txt"), "1\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path / "nested" / "data"),
-                            fs::directory_iterator{}),
-              1);
+    EXPECT_EQ(s.read("leveldata.txt").state, State::Missing);
+    ASSERT_TRUE(put(s, "0\n1\n"));  // creates the directory too
+    EXPECT_EQ(s.read("leveldata.txt").state, State::Read);
+    EXPECT_EQ(s.read("leveldata.txt").text, "0\n1\n");
+    std::string seen;
+    ASSERT_TRUE(s.update("leveldata.txt", [&](const FileContents& now) {
+        seen = now.text;
+        return std::string("1\n");
+    }));
+    EXPECT_EQ(seen, "0\n1\n");
+    EXPECT_EQ(s.read("leveldata.txt").text, "1\n");
+    // Giving nothing leaves the file as it is and counts as a failed write.
+    EXPECT_FALSE(s.update("leveldata.txt", [](const FileContents&) { return std::nullopt; }));
+    EXPECT_EQ(s.read("leveldata.txt").text, "1\n");
+    EXPECT_EQ(names(dir.path / "nested" / "data"), std::set<std::string>{"leveldata.txt"});
 }
 
 TEST(DirectoryStorage, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     TempDir dir;
     platform::DirectoryStorage s(dir.path.string());
     const std::string old(100, '0');
-    ASSERT_TRUE(s.replace("leveldata.txt", old));
+    ASSERT_TRUE(put(s, old));
     s.failAfterBytes = 37;
-    EXPECT_FALSE(s.replace("leveldata.txt", std::string(100, '1')));
-    EXPECT_EQ(s.read("leveldata.txt"), old);
+    EXPECT_FALSE(put(s, std::string(100, '1')));
+    EXPECT_EQ(s.read("leveldata.txt").text, old);
     // No temporary file is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 1);
+    EXPECT_EQ(names(dir.path), std::set<std::string>{"leveldata.txt"});
 }
 
 TEST(DirectoryStorage, AnUnwritableAreaReportsFailure) {
@@ -53,8 +83,133 @@ TEST(DirectoryStorage, AnUnwritableAreaReportsFailure) {
     const fs::path blocker = dir.path / "not-a-directory";
     std::ofstream(blocker) << "x";
     platform::DirectoryStorage s(blocker.string());
-    EXPECT_FALSE(s.replace("leveldata.txt", "0\n"));
-    EXPECT_FALSE(s.exists("leveldata.txt"));
+    EXPECT_FALSE(put(s, "0\n"));
+    EXPECT_EQ(s.read("leveldata.txt").state, State::Missing);
+}
+
+// What stands in the file's place but is no regular file that can be read is
+// unreadable: reading it never blocks, and it is never replaced.
+TEST(DirectoryStorage, WhatCannotBeReadAsAFileIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> make;
+        bool asRootToo;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& f) { fs::create_directory(f); }, true},
+        {"a fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true},
+        {"a loop of links",
+         [](const fs::path& f) {
+             fs::create_symlink("other", f);
+             fs::create_symlink("leveldata.txt", f.parent_path() / "other");
+         },
+         true},
+        {"a file without read permission",
+         [](const fs::path& f) {
+             std::ofstream(f) << "0\n1\n";
+             fs::permissions(f, fs::perms::none);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        if (!c.asRootToo && ::geteuid() == 0) continue;  // root reads it anyway
+        TempDir dir;
+        const fs::path file = dir.path / "data" / "leveldata.txt";
+        fs::create_directory(dir.path / "data");
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+        platform::DirectoryStorage s((dir.path / "data").string());
+        EXPECT_EQ(s.read("leveldata.txt").state, State::Unreadable) << c.what;
+        bool asked = false;
+        EXPECT_FALSE(s.update("leveldata.txt", [&](const FileContents&) {
+            asked = true;
+            return std::string("0\n");
+        })) << c.what;
+        EXPECT_FALSE(asked) << c.what;
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << c.what;
+    }
+}
+
+TEST(DirectoryStorage, ALinkedFileIsReplacedWhereTheLinkPoints) {
+    struct Case {
+        const char* what;
+        std::string link;     // as the link holds it
+        std::string viaLink;  // a second link between, or empty
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"a relative link", "../real/progress.txt", "", true},
+        {"an absolute link", "(absolute)", "", true},
+        {"a link to a link", "../real/middle", "progress.txt", true},
+        {"a link to nothing yet", "../real/progress.txt", "", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir.path / "data");
+        fs::create_directory(dir.path / "real");
+        const fs::path real = dir.path / "real" / "progress.txt";
+        if (c.targetExists) std::ofstream(real) << "old\n";
+        const std::string link = c.link == "(absolute)" ? real.string() : c.link;
+        fs::create_symlink(link, dir.path / "data" / "leveldata.txt");
+        if (!c.viaLink.empty()) fs::create_symlink(c.viaLink, dir.path / "real" / "middle");
+        platform::DirectoryStorage s((dir.path / "data").string());
+        std::string seen = "(not asked)";
+        ASSERT_TRUE(s.update("leveldata.txt", [&](const FileContents& now) {
+            seen = now.text;
+            return std::string("new\n");
+        })) << c.what;
+        EXPECT_EQ(seen, c.targetExists ? "old\n" : "") << c.what;
+        EXPECT_EQ(slurp(real), "new\n") << c.what;
+        EXPECT_TRUE(fs::is_symlink(dir.path / "data" / "leveldata.txt")) << c.what;
+        EXPECT_EQ(fs::read_symlink(dir.path / "data" / "leveldata.txt"), link) << c.what;
+        EXPECT_EQ(s.read("leveldata.txt").text, "new\n") << c.what;
+        EXPECT_EQ(names(dir.path / "data"), std::set<std::string>{"leveldata.txt"}) << c.what;
+        std::set<std::string> inReal{"progress.txt"};
+        if (!c.viaLink.empty()) inReal.insert("middle");
+        EXPECT_EQ(names(dir.path / "real"), inReal) << c.what;
+    }
+}
+
+TEST(DirectoryStorage, TemporaryFilesLeftByAKilledWriterGoAndNothingElse) {
+    TempDir dir;
+    const std::set<std::string> kept = {"leveldata.txt.tmp", "leveldata.txt.tmpx",
+                                        "leveldata.txt~",    "xleveldata.txt.tmp.1",
+                                        "other.txt.tmp.12",  "leveldata.txt.bak"};
+    const std::set<std::string> leftovers = {"leveldata.txt.tmp.1", "leveldata.txt.tmp.99999",
+                                             "leveldata.txt.tmp."};
+    for (const auto& n : kept) std::ofstream(dir.path / n) << "keep";
+    for (const auto& n : leftovers) std::ofstream(dir.path / n) << "half a fi";
+    platform::DirectoryStorage s(dir.path.string());
+    ASSERT_TRUE(put(s, "0\n"));
+    std::set<std::string> expected = kept;
+    expected.insert("leveldata.txt");
+    EXPECT_EQ(names(dir.path), expected);
+    for (const auto& n : kept) EXPECT_EQ(slurp(dir.path / n), "keep") << n;
+}
+
+TEST(DirectoryStorage, TwoWritersOnOneFolderTakeTurns) {
+    TempDir dir;
+    platform::DirectoryStorage first(dir.path.string());
+    platform::DirectoryStorage second(dir.path.string());  // another game on the same folder
+    ASSERT_TRUE(put(first, "0\n"));
+    std::atomic<bool> secondAsked{false};
+    std::string secondSaw;
+    std::thread other;
+    ASSERT_TRUE(first.update("leveldata.txt", [&](const FileContents& now) {
+        other = std::thread([&] {
+            second.update("leveldata.txt", [&](const FileContents& then) {
+                secondAsked = true;
+                secondSaw = then.text;
+                return then.text + "b\n";
+            });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(secondAsked) << "the second writer read while the first was writing";
+        return now.text + "a\n";
+    }));
+    other.join();
+    EXPECT_EQ(secondSaw, "0\na\n");
+    EXPECT_EQ(first.read("leveldata.txt").text, "0\na\nb\n");
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "shell/progress.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app.h"
 #include "support/game_world.h"
 
 namespace {
@@ -121,6 +127,120 @@ TEST(ProgressFile, AnUnwritableStorageAreaLeavesTheGameGoingOnItsFlags) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;  // said once
     EXPECT_NE(err.find("leveldata.txt"), std::string::npos);
+}
+
+TEST(ProgressFile, AFileThatCannotBeReadIsLeftAsItIsAllRun) {
+    GameWorld w(false);
+    w.storage.unreadable.insert("leveldata.txt");
+    testing::internal::CaptureStderr();
+    w.rt.start();
+    w.toLevelSelect();
+    EXPECT_EQ(w.eventsAt(180), (std::vector<std::string>{"room LEVELS_ROOM"}));  // nothing made
+    for (int n = 1; n <= 50; ++n) EXPECT_FALSE(shell::isUnlocked(w.rt, n)) << n;
+    EXPECT_EQ(frameOf(w, 2), 1);
+    // Readable again, it still stays as it is: a clear counts for this run only.
+    w.storage.unreadable.clear();
+    w.storage.files["leveldata.txt"] = progressFile({{7, "1"}});
+    shell::unlock(w.rt, 2);
+    shell::writeProgress(w.rt);
+    w.tapAndStep("obj_help");
+    w.tapAndStep("obj_jump");
+    ASSERT_EQ(w.rt.room().name, "LEVELS_ROOM");
+    EXPECT_EQ(frameOf(w, 2), 0);
+    EXPECT_FALSE(shell::isUnlocked(w.rt, 7));
+    w.rt.endGameNow();
+    EXPECT_EQ(w.count("180 write-failed leveldata.txt"), 1);  // the clear
+    EXPECT_EQ(w.eventsSince(w.trace.lines.size() - 2),
+              (std::vector<std::string>{"write-failed leveldata.txt", "end"}));
+    EXPECT_EQ(w.file(), progressFile({{7, "1"}}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "carpark: cannot read leveldata.txt; progress of this run will not be kept\n");
+}
+
+// A directory or a fifo where the file belongs, in a real data folder: the
+// game plays as on a new file, says so once, and leaves it standing.
+TEST(ProgressFile, ADirectoryOrAFifoInItsPlaceIsLeftStanding) {
+    namespace fs = std::filesystem;
+    for (const bool fifo : {false, true}) {
+        std::string dir = (fs::temp_directory_path() / "carpark-progress-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        const fs::path file = fs::path(dir) / "leveldata.txt";
+        if (fifo)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else
+            fs::create_directory(file);
+        const fs::path script = fs::path(dir) / "play.script";
+        std::ofstream(script) << "step 180\ntap obj_level_02\nstep 1\ndump\nquit\n";
+        std::istringstream in;
+        std::ostringstream out, err;
+        testing::internal::CaptureStderr();
+        const int code =
+            app::run({"--headless", "--script", script.string(), "--trace", "-", "--data-dir", dir},
+                     in, out, err);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const char* what = fifo ? "fifo" : "directory";
+        EXPECT_EQ(code, 0) << what << err.str();
+        EXPECT_EQ(said,
+                  "carpark: cannot read leveldata.txt; progress of this run will not be kept\n")
+            << what;
+        const std::string trace = out.str();
+        EXPECT_EQ(trace.find(" write leveldata.txt"), std::string::npos) << what << trace;
+        // Level 2's button shows its locked frame, and the tap on it entered nothing.
+        const std::size_t button = trace.find("181 inst obj_level_02 ");
+        ASSERT_NE(button, std::string::npos) << what << trace;
+        std::istringstream fields(trace.substr(button, trace.find('\n', button) - button));
+        std::string step, inst, name;
+        int x = 0, y = 0, frame = -1;
+        fields >> step >> inst >> name >> x >> y >> frame;
+        EXPECT_EQ(frame, 1) << what;
+        EXPECT_EQ(trace.find("181 room"), std::string::npos) << what;
+        EXPECT_NE(trace.find("181 write-failed leveldata.txt\n181 end\n"), std::string::npos)
+            << what << trace;
+        EXPECT_EQ(fs::symlink_status(file).type(),
+                  fifo ? fs::file_type::fifo : fs::file_type::directory);
+        fs::remove_all(dir);
+    }
+}
+
+TEST(ProgressFile, TheWriterKeepsEveryClearAnotherGameWroteMeanwhile) {
+    // Line by line: the flag this game holds, what the file holds when it
+    // writes (another game's clears), and what it writes.
+    struct Line {
+        int n;
+        const char* flag;
+        const char* file;
+        const char* written;
+    };
+    const Line lines[] = {
+        {2, "0", "1", "1"},    // the other game cleared level 1
+        {3, "1", "0", "1"},    // this game's own clear
+        {4, "1 ", "0", "1 "},  // neither exactly "1": the flag's text, unchanged
+        {5, "0", "1 ", "0"},   // the file's odd text is not the flag's
+        {6, "01", "1", "1"},   //
+        {50, "x", "1", "1"},   // the last line too
+        {49, "1", "1", "1"},   //
+    };
+    GameWorld w;
+    w.toLevelSelect();
+    std::vector<std::pair<int, std::string>> atWrite;
+    for (const Line& l : lines) {
+        w.rt.globals()[shell::flagName(l.n)] = l.flag;
+        atWrite.emplace_back(l.n, l.file);
+    }
+    w.storage.files["leveldata.txt"] = progressFile(atWrite);
+    w.rt.endGameNow();
+    std::vector<std::pair<int, std::string>> expected;
+    for (const Line& l : lines) expected.emplace_back(l.n, l.written);
+    EXPECT_EQ(w.file(), progressFile(expected));
+    for (const Line& l : lines)  // the flags in memory are the loader's alone
+        EXPECT_EQ(w.rt.globals()[shell::flagName(l.n)], l.flag) << l.n;
+    // A file cut short by another writer gives no "1" of its own.
+    GameWorld v;
+    v.toLevelSelect();
+    shell::unlock(v.rt, 3);
+    v.storage.files["leveldata.txt"] = "0\n1";
+    shell::writeProgress(v.rt);
+    EXPECT_EQ(v.file(), progressFile({{2, "1"}, {3, "1"}}));
 }
 
 }  // namespace
