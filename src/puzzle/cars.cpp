@@ -253,8 +253,12 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
         const int level = table.level;
         if (!final) {
             const CarRow& next = table.cars[i + 1];
-            free.leave = [from = next.locked, to = next.free](Runtime& r, Instance& self) {
+            free.leave = [from = next.locked, to = next.free, puff = car.smoke](Runtime& r,
+                                                                                Instance& self) {
+                // Its puff timer goes with it: a puff it leaves would stand for good.
+                const bool puffCounting = !puff.empty() && self.timers[kPuffTimer] > 0;
                 r.destroy(self);
+                if (puffCounting) r.destroyAll(puff);
                 r.changeAll(from, to);  // the release: only locked forms that exist now
             };
         } else if (table.clearDelay > 0) {

@@ -93,6 +93,51 @@ TEST(CarForms, AFreeFormLeavingBeforeTheNextArrivalEndsReleasesNothing) {
     EXPECT_EQ(w.rt.firstLive("Q_y"), nullptr);
 }
 
+TEST(CarForms, APuffGoesWithTheCarThatLeavesBeforeItsTimerEnds) {
+    using namespace levels;
+    // Red needs 19 steps to leave, its puff 10 steps to go: a second tap in
+    // its last 9 steps inside the room would leave a puff for good.
+    const LevelTable t{
+        .level = 0,
+        .cars = {{"red", "Q_red_moved", 7, "", none, "Q_red", R, no, no, "obj_smoke", noLeave},
+                 {"y", "Q_y_moved", 10, "obj_car_y_lockedQ_L", active, "Q_y", L, no, no, "",
+                  immediate}},
+        .layout = {"...........1.", ".............", ".............", ".............",
+                   ".............", ".............", ".............", "......2......"},
+    };
+    const std::string release = "change obj_car_y_lockedQ_L Q_y";
+    struct Case {
+        int secondTap;  // steps after the first; 0: none
+        std::vector<std::string> atLeave;
+    };
+    const Case cases[] = {
+        {0, {"destroy Q_red", release}},
+        {8, {"destroy obj_smoke", "destroy obj_smoke", "destroy Q_red", release}},  // its timer
+        {9, {"destroy Q_red", "destroy obj_smoke", "destroy obj_smoke", release}},
+        {17, {"destroy Q_red", "destroy obj_smoke", release}},  // the first went by its timer
+    };
+    for (const Case& c : cases) {
+        LevelWorld w(t);
+        while (w.rt.stepNumber() < w.arrivalsEnd()) w.rt.step();
+        w.tapAndStep("Q_red");
+        const long tapped = w.rt.stepNumber();
+        for (int i = 1; i < c.secondTap; ++i) w.rt.step();
+        if (c.secondTap) w.tapAndStep("Q_red");
+        while (w.rt.firstLive("Q_red")) w.rt.step();
+        ASSERT_EQ(w.rt.stepNumber(), tapped + 18) << c.secondTap;
+        EXPECT_EQ(w.eventsAt(w.rt.stepNumber()), c.atLeave) << c.secondTap;
+        for (int i = 0; i < 30; ++i) w.rt.step();
+        EXPECT_EQ(w.liveCount("obj_smoke"), 0) << c.secondTap;
+        int made = 0, gone = 0;
+        for (const std::string& l : w.trace.lines) {
+            made += l.find(" create obj_smoke ") != std::string::npos;
+            gone += l.ends_with(" destroy obj_smoke");
+        }
+        EXPECT_EQ(made, c.secondTap ? 2 : 1) << c.secondTap;
+        EXPECT_EQ(gone, made) << c.secondTap;
+    }
+}
+
 TEST(LevelClear, TwentyStepsAfterTheFinalCarHasLeft) {
     Level w(1);
     w.settle();
