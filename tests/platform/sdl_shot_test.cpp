@@ -167,6 +167,88 @@ TEST(SdlShot, AnUnwritableFileIsReported) {
         EXPECT_NE(sdl::saveShot(u.rt, file, {}), "") << file;
 }
 
+// Cars on the lot's 64-pixel grid, as the levels park them.
+struct Lot : testing_support::World {
+    void car(const std::string& name, const std::string& facing,
+             const std::string& form = "locked") {
+        const bool across = facing == "left" || facing == "right";
+        rt.defineObject(
+            {.name = name,
+             .box =
+                 across ? engine::PictureBox{64, 32, 32, 16} : engine::PictureBox{32, 64, 16, 32},
+             .look = {{"kind", "car"}, {"colour", "DP"}, {"facing", facing}, {"form", form}}});
+    }
+    void open(std::vector<engine::Placement> placed, const std::string& background = "carpark") {
+        rt.addRoom({.name = "lot",
+                    .width = 832,
+                    .height = 512,
+                    .placed = std::move(placed),
+                    .background = background});
+        rt.start();
+    }
+};
+
+// A car parked in an outer row or column, facing out or in, leaves every
+// pixel of the lot's dashed border as the empty lot shows it.
+TEST(SdlShot, ParkedCarsNeverCoverTheLotsBorder) {
+    Lot empty;
+    empty.open({});
+    Lot full;
+    for (const char* f : {"left", "right", "up", "down"}) full.car(std::string("car_") + f, f);
+    std::vector<engine::Placement> placed;
+    for (int row = 0; row < 8; ++row)
+        for (int col : {0, 12})
+            placed.push_back({row % 2 ? "car_left" : "car_right", 32 + 64 * col, 32 + 64 * row});
+    for (int col = 1; col < 12; ++col)
+        for (int row : {0, 7})
+            placed.push_back({col % 2 ? "car_up" : "car_down", 32 + 64 * col, 32 + 64 * row});
+    full.open(std::move(placed));
+
+    const Image a = shoot(empty.rt, "empty-lot");
+    const Image b = shoot(full.rt, "full-lot");
+    ASSERT_EQ(a.w, 832);
+    ASSERT_EQ(b.w, 832);
+    int covered = 0, underCars = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 832; ++x) {
+            const bool border = x < 3 || y < 3 || x >= 829 || y >= 509;
+            const bool differs = a.rgb(x, y) != b.rgb(x, y);
+            covered += border && differs;
+            underCars += !border && differs;
+        }
+    EXPECT_EQ(covered, 0);
+    EXPECT_GT(underCars, 36 * 1000);  // the cars are there
+}
+
+// The arriving, locked and free forms of a car show one picture, chevron and
+// all, so a car keeps its look as it parks and is set free.
+TEST(SdlShot, EveryFormOfACarLooksTheSame) {
+    for (const char* facing : {"left", "up"}) {
+        SCOPED_TRACE(facing);
+        Lot lot;
+        lot.car("arriving", facing, "arriving");
+        lot.car("locked", facing, "locked");
+        lot.car("free", facing, "free");
+        lot.car("other_way", std::string(facing) == "left" ? "right" : "down", "free");
+        // On a plain ground, so each block shows its car alone.
+        lot.open(
+            {{"arriving", 96, 96}, {"locked", 288, 96}, {"free", 480, 96}, {"other_way", 672, 96}},
+            "plain");
+        const Image img = shoot(lot.rt, "forms");
+        const auto block = [&](int cx) {
+            std::vector<std::uint32_t> out;
+            for (int y = 96 - 48; y < 96 + 48; ++y)
+                for (int x = cx - 48; x < cx + 48; ++x) out.push_back(img.rgb(x, y));
+            return out;
+        };
+        const auto arriving = block(96);
+        EXPECT_NE(arriving, std::vector<std::uint32_t>(arriving.size(), img.rgb(0, 0)));
+        EXPECT_EQ(arriving, block(288));
+        EXPECT_EQ(arriving, block(480));
+        EXPECT_NE(arriving, block(672));  // the chevron turns with the way out
+    }
+}
+
 }  // namespace
 
 namespace {

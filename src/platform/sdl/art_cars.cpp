@@ -58,34 +58,40 @@ void carFacingRight(Pen& pen, float len, float wid, const CarPaint& paint) {
     pen.roundRect(paintRect, wid * 0.28f, body);
     pen.roundRect({paintRect.x + 3, paintRect.y + 1, paintRect.w - 6, paintRect.h * 0.22f}, 2,
                   withAlpha(kit::kWhite, 55));
-    // Glass: the windscreen ahead of the roof, the rear window behind it.
+    // Glass: the windscreen ahead of the roof, a slim rear window behind it.
     const Color glass{34, 52, 72, 255};
-    pen.polygon({{len * 0.1f, -wid * 0.3f},
-                 {len * 0.25f, -wid * 0.37f},
-                 {len * 0.25f, wid * 0.37f},
-                 {len * 0.1f, wid * 0.3f}},
+    pen.polygon({{len * 0.15f, -wid * 0.3f},
+                 {len * 0.29f, -wid * 0.37f},
+                 {len * 0.29f, wid * 0.37f},
+                 {len * 0.15f, wid * 0.3f}},
                 glass);
-    pen.polygon({{len * 0.14f, -wid * 0.2f},
-                 {len * 0.2f, -wid * 0.26f},
-                 {len * 0.2f, -wid * 0.05f},
-                 {len * 0.14f, -wid * 0.02f}},
+    pen.polygon({{len * 0.18f, -wid * 0.22f},
+                 {len * 0.25f, -wid * 0.28f},
+                 {len * 0.25f, -wid * 0.06f},
+                 {len * 0.18f, -wid * 0.03f}},
                 withAlpha(kit::kWhite, 70));
-    pen.polygon({{-len * 0.22f, -wid * 0.3f},
-                 {-len * 0.32f, -wid * 0.35f},
-                 {-len * 0.32f, wid * 0.35f},
-                 {-len * 0.22f, wid * 0.3f}},
+    pen.polygon({{-len * 0.36f, -wid * 0.3f},
+                 {-len * 0.41f, -wid * 0.33f},
+                 {-len * 0.41f, wid * 0.33f},
+                 {-len * 0.36f, wid * 0.3f}},
                 glass);
-    // The roof, a shade apart from the body, carries the mark.
-    const RectF roof{-len * 0.22f, -wid * 0.3f, len * 0.32f, wid * 0.6f};
+    // The roof, a shade apart from the body, carries the mark at its back
+    // and, at its front, a chevron pointing the way the car will drive off.
+    const RectF roof{-len * 0.36f, -wid * 0.31f, len * 0.51f, wid * 0.62f};
     pen.roundRect(roof, wid * 0.12f, paint.roof);
+    const float tip = roof.x + roof.w - len * 0.03f;
+    const float reach = len * 0.12f, spread = wid * 0.21f, stroke = wid * 0.13f;
+    for (float sy : {-1.0f, 1.0f}) pen.line(tip - reach, sy * spread, tip, 0, stroke, paint.ink);
+    pen.circle(tip - stroke * 0.25f, 0, stroke * 0.5f, paint.ink);
+    const float markEnd = tip - reach - stroke * 0.6f;
+    const float size = wid * (paint.mark.size() > 1 ? 0.33f : 0.42f);
+    pen.text(paint.mark, (roof.x + markEnd) / 2, 0, size, paint.ink, Align::Centre, true);
     // Lamps: headlights at the front, tail lights at the back.
     for (float sy : {-1.0f, 1.0f}) {
         pen.ellipse(hl - 3, sy * wid * 0.3f, 2.2f, wid * 0.09f, Color{255, 248, 210, 255});
         pen.roundRect({-hl + 1.5f, sy * wid * 0.3f - wid * 0.08f, 2.5f, wid * 0.16f}, 1,
                       Color{190, 20, 20, 255});
     }
-    const float size = wid * (paint.mark.size() > 1 ? 0.34f : 0.42f);
-    pen.text(paint.mark, roof.x + roof.w / 2, 0, size, paint.ink, Align::Centre, true);
 }
 
 void paintCar(Pen& pen, const Sprite& s) {
@@ -94,11 +100,16 @@ void paintCar(Pen& pen, const Sprite& s) {
     const bool sideways = dir == engine::Dir::Left || dir == engine::Dir::Right;
     const float len = sideways ? s.box.w : s.box.h;
     const float wid = sideways ? s.box.h : s.box.w;
+    // The car is painted a little shorter than its box, so a car parked in an
+    // outer row or column, shadow included, leaves the lot's border clear.
+    const float inset = kit::kCarInset;
+    const RectF body = sideways ? RectF{s.box.x + inset, s.box.y, s.box.w - 2 * inset, s.box.h}
+                                : RectF{s.box.x, s.box.y + inset, s.box.w, s.box.h - 2 * inset};
     // A soft shadow, cast down and to the right whichever way the car faces.
-    pen.roundRect({s.box.x + 2, s.box.y + 3, s.box.w - 1, s.box.h - 2},
-                  std::min(s.box.w, s.box.h) * 0.3f, Color{0, 0, 0, 80});
+    pen.roundRect({body.x + 2, body.y + 3, body.w - 1, body.h - 2}, std::min(body.w, body.h) * 0.3f,
+                  Color{0, 0, 0, 80});
     pen.push(s.box.x + s.box.w / 2, s.box.y + s.box.h / 2, quarterTurns(dir));
-    carFacingRight(pen, len, wid, carPaint(look.colour));
+    carFacingRight(pen, len - 2 * inset, wid, carPaint(look.colour));
     pen.pop();
 }
 

@@ -17,6 +17,13 @@ inline constexpr Color kNavigate{44, 104, 190, 255};  // menu, help, back
 inline constexpr Color kStop{200, 56, 48, 255};       // quit
 inline constexpr Color kPaper{246, 244, 236, 255};    // panels
 
+// The lot's dashed border runs along the room's edges, kLotBorder pixels
+// wide. A parked car's paint, its shadow included, keeps kCarInset pixels
+// inside the ends of its box (4 of them for the shadow), so a car parked in
+// an outer row or column never covers the border.
+inline constexpr float kLotBorder = 3;
+inline constexpr float kCarInset = 5;
+
 // A rounded button with its label centred.
 inline void button(Pen& pen, RectF r, Color fill, std::string_view label) {
     pen.roundRect({r.x + 1, r.y + 3, r.w, r.h}, r.h * 0.3f, Color{0, 0, 0, 70});  // its shadow

@@ -64,15 +64,17 @@ void paintCarPark(Pen& pen, const engine::Room& room) {
             pen.rect({x - 1, y - 9, 2, 18}, paint);
             pen.rect({x - 9, y - 1, 18, 2}, paint);
         }
-    // The lot's edge, where the cars drive out.
-    const Color kerb{250, 200, 40, 150};
+    // The lot's edge, where the cars drive out: along the room's very edge,
+    // where no parked car's paint reaches.
+    const Color kerb{250, 200, 40, 170};
+    const float t = kit::kLotBorder;
     for (float x = 8; x < width(room); x += 32) {
-        pen.rect({x, 3, 16, 3}, kerb);
-        pen.rect({x, height(room) - 6, 16, 3}, kerb);
+        pen.rect({x, 0, 16, t}, kerb);
+        pen.rect({x, height(room) - t, 16, t}, kerb);
     }
     for (float y = 8; y < height(room); y += 32) {
-        pen.rect({3, y, 3, 16}, kerb);
-        pen.rect({width(room) - 6, y, 3, 16}, kerb);
+        pen.rect({0, y, t, 16}, kerb);
+        pen.rect({width(room) - t, y, t, 16}, kerb);
     }
 }
 

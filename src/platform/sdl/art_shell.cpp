@@ -39,10 +39,11 @@ void paintLevelButton(Pen& pen, const Sprite& s) {
         pen.panel(b, 12, Color{252, 192, 52, 255});
         pen.text(number, b.x + b.w / 2, b.y + b.h / 2, 28, kInk, Align::Centre, true);
     } else {
-        pen.panel(b, 12, Color{112, 118, 128, 255});
-        pen.text(number, b.x + b.w / 2, b.y + 15, 13, Color{200, 204, 210, 255}, Align::Centre,
-                 true);
-        padlock(pen, b.x + b.w / 2, b.y + b.h * 0.6f, 26, Color{218, 222, 228, 255});
+        // Flat, without the open buttons' shine, and the number white on a
+        // grey dark enough to read it (over 6:1) in a small window too.
+        pen.panel(b, 12, Color{92, 98, 108, 255}, 2, false);
+        pen.text(number, b.x + b.w / 2, b.y + b.h * 0.32f, 21, kWhite, Align::Centre, true);
+        padlock(pen, b.x + b.w / 2, b.y + b.h * 0.7f, 20, Color{200, 205, 212, 255});
     }
 }
 
@@ -70,11 +71,15 @@ void paintRetry(Pen& pen, const Sprite& s) {
     kit::button(pen, b, kit::kGo, "Retry");
 }
 
+// The card reaches above the panel's box, so its title has room between
+// the card's top and the Resume button.
 void paintPausePanel(Pen& pen, const Sprite& s) {
     kit::dimRoom(pen);
-    pen.roundRect({s.box.x + 2, s.box.y + 5, s.box.w, s.box.h}, 22, Color{0, 0, 0, 90});
-    pen.panel(s.box, 22, kit::kPaper, 2, false);
-    pen.text("Paused", s.box.x + s.box.w / 2, s.box.y + 19, 22, kInk, Align::Centre, true);
+    const float above = 36;
+    const RectF card{s.box.x, s.box.y - above, s.box.w, s.box.h + above};
+    pen.roundRect({card.x + 2, card.y + 5, card.w, card.h}, 22, Color{0, 0, 0, 90});
+    pen.panel(card, 22, kit::kPaper, 2, false);
+    pen.text("Paused", card.x + card.w / 2, card.y + 31, 28, kInk, Align::Centre, true);
     // Frozen cars are not drawn: the lot looks empty behind the panel.
     pen.text("The cars come back when you resume.", s.box.x + s.box.w / 2, s.box.y + s.box.h - 28,
              16, Color{90, 96, 108, 255});
@@ -134,10 +139,10 @@ void paintHint(Pen& pen, const Sprite& s) {
     const float size = pen.fitText("Tap the cars in the right order!", b.w - 70, 22, true);
     pen.text("Tap the cars in the right order!", b.x + b.w / 2 + 18, b.y + b.h / 2, size, kInk,
              Align::Centre, true);
-    // A finger tapping the ground, ripples round its tip.
-    const float fx = b.x + 34, fy = b.y + b.h / 2 + 14;
-    pen.ring(fx, fy, 9, 2, withAlpha(kInk, 140));
-    pen.ring(fx, fy, 15, 1.5f, withAlpha(kInk, 70));
+    // A finger tapping the ground, ripples round its tip, all inside the pill.
+    const float fx = b.x + 34, fy = b.y + b.h * 0.6f;
+    pen.ring(fx, fy, 8, 2, withAlpha(kInk, 140));
+    pen.ring(fx, fy, 12.5f, 1.5f, withAlpha(kInk, 70));
     const Color skin{250, 212, 168, 255};
     const Color edge{150, 100, 70, 255};
     pen.roundRect({fx - 5.5f, fy - 27, 11, 28}, 5.5f, edge);
