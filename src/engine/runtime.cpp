@@ -128,6 +128,7 @@ void Runtime::enterRoom(std::size_t index) {
         pointerQueue_.clear();
         keyQueue_ = 0;
         current_ = index;
+        roomEnteredIn_ = step_;
         const Room& r = rooms_[current_];
         traceLine("room " + r.name);
         ++depth_;

@@ -185,6 +185,9 @@ public:
     void endGameNow();  // between steps: closing the window, a script's quit
     bool ended() const { return ended_; }
     std::int64_t stepNumber() const { return step_; }
+    // Steps run in the current room: 0 in the step it was entered (restarts
+    // included), counting every step after it, frozen or not.
+    std::int64_t roomStep() const { return step_ - roomEnteredIn_; }
 
     // The room order.
     const Room& room() const { return rooms_.at(current_); }
@@ -266,6 +269,7 @@ private:
     std::vector<std::unique_ptr<Instance>> graveyard_;
     std::uint64_t nextId_ = 1;
     std::int64_t step_ = 0;
+    std::int64_t roomEnteredIn_ = 0;
     int depth_ = 0;
     Pending pending_ = Pending::None;
     std::size_t pendingRoom_ = 0;

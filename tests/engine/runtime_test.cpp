@@ -426,6 +426,28 @@ TEST(RuntimeRooms, EntryAndRestartStartAfresh) {
                                                        "5 room r", "5 room s", "5 room r"}));
 }
 
+TEST(RuntimeRooms, TheRoomsStepCountStartsAgainOnEveryEntry) {
+    Fixture f;
+    ObjectType leaver{.name = "leaver",
+                      .create = [](Runtime& r, Instance& s) { r.setTimer(s, 0, 7); }};
+    leaver.timer[0] = [](Runtime& r, Instance&) { r.gotoNextRoom(); };
+    f.rt.defineObject(std::move(leaver));
+    f.room({{"leaver", 1, 1}});
+    f.room({}, "s");
+    f.rt.start();
+    EXPECT_EQ(f.rt.roomStep(), 0);
+    f.steps(4);
+    EXPECT_EQ(f.rt.roomStep(), 4);
+    f.rt.restartRoom();
+    EXPECT_EQ(f.rt.roomStep(), 0);
+    f.steps(7);  // the leaver's timer moves the game on in this step
+    EXPECT_EQ(f.rt.room().name, "s");
+    EXPECT_EQ(f.rt.roomStep(), 0);
+    f.steps(3);
+    EXPECT_EQ(f.rt.roomStep(), 3);
+    EXPECT_EQ(f.rt.stepNumber(), 14);
+}
+
 TEST(RuntimeRooms, SoundsAreNotCutByARoomChange) {
     Fixture f;
     f.rt.defineObject({.name = "door", .box = kBox, .pointer = [](Runtime& r, Instance&) {

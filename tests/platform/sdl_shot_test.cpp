@@ -13,6 +13,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/sdl_app.h"
+#include "support/game_world.h"
 #include "support/test_room.h"
 #include "support/world.h"
 
@@ -218,6 +219,32 @@ TEST(SdlShot, ParkedCarsNeverCoverTheLotsBorder) {
         }
     EXPECT_EQ(covered, 0);
     EXPECT_GT(underCars, 36 * 1000);  // the cars are there
+}
+
+// The closing room's confetti falls while the play-again panel holds every
+// instance frozen: the background moves with the room's steps, and one step
+// always shows one picture. The lot's background stands still.
+TEST(SdlShot, TheClosingRoomsConfettiMovesBehindItsPanel) {
+    testing_support::GameWorld w;
+    w.rt.gotoRoom("cong_room");
+    const Image first = shoot(w.rt, "cong-0");
+    EXPECT_EQ(shoot(w.rt, "cong-0-again").hash(), first.hash());
+    w.steps(20);
+    const Image later = shoot(w.rt, "cong-20");
+    EXPECT_NE(later.hash(), first.hash());
+    // Away from the panel and its buttons, beside the words.
+    int moved = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 150; ++x) moved += first.rgb(x, y) != later.rgb(x, y);
+    EXPECT_GT(moved, 100);
+
+    testing_support::GameWorld lot;
+    lot.rt.gotoRoom("level_01_time");
+    const Image a = shoot(lot.rt, "start-0");
+    lot.steps(20);
+    const Image b = shoot(lot.rt, "start-20");
+    for (int y = 400; y < 512; ++y)  // below the signal, on the bare lot
+        for (int x = 0; x < 300; ++x) ASSERT_EQ(a.rgb(x, y), b.rgb(x, y)) << x << "," << y;
 }
 
 // The arriving, locked and free forms of a car show one picture, chevron and

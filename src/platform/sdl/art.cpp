@@ -12,8 +12,8 @@ void Art::family(Match match, Paint paint, Keep keep) {
     families_.emplace_back(std::move(match), Painter{std::move(paint), keep});
 }
 
-void Art::background(const std::string& key, PaintRoom paint) {
-    backgrounds_[key] = std::move(paint);
+void Art::background(const std::string& key, PaintRoom paint, bool moves) {
+    backgrounds_[key] = {std::move(paint), moves};
 }
 
 const Painter* Art::painterFor(const engine::ObjectType& type) const {
@@ -24,7 +24,7 @@ const Painter* Art::painterFor(const engine::ObjectType& type) const {
     return nullptr;
 }
 
-const PaintRoom* Art::backgroundFor(const std::string& key) const {
+const RoomPainter* Art::backgroundFor(const std::string& key) const {
     auto it = backgrounds_.find(key);
     return it == backgrounds_.end() ? nullptr : &it->second;
 }
@@ -57,7 +57,7 @@ void paintMissing(Pen& pen, const Sprite& s) {
     pen.text(label, b.x + b.w / 2, b.y + b.h / 2, size, Color{255, 255, 255, 255});
 }
 
-void paintPlainRoom(Pen& pen, const engine::Room& room) {
+void paintPlainRoom(Pen& pen, const engine::Room& room, std::int64_t) {
     pen.rect({0, 0, static_cast<float>(room.width), static_cast<float>(room.height)},
              Color{40, 44, 52, 255});
 }

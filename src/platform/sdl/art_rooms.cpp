@@ -1,5 +1,6 @@
 // The rooms' backgrounds, painted before any instance.
 
+#include <cmath>
 #include <cstdint>
 #include <regex>
 #include <string>
@@ -39,7 +40,7 @@ void asphalt(Pen& pen, const engine::Room& room, Color base) {
 }
 
 // Asphalt with a bay painted in every 64-pixel cell, where the cars park.
-void paintCarPark(Pen& pen, const engine::Room& room) {
+void paintCarPark(Pen& pen, const engine::Room& room, std::int64_t) {
     asphalt(pen, room, Color{62, 65, 70, 255});
     const float cell = 64;
     // Oil stains where cars have stood.
@@ -82,12 +83,12 @@ void sky(Pen& pen, const engine::Room& room, Color top, Color bottom) {
     pen.gradient({0, 0, width(room), height(room)}, top, bottom);
 }
 
-void paintLevels(Pen& pen, const engine::Room& room) {
+void paintLevels(Pen& pen, const engine::Room& room, std::int64_t) {
     sky(pen, room, Color{34, 72, 128, 255}, Color{16, 28, 56, 255});
     kit::heading(pen, "Choose a level", width(room) / 2, 44, 34, kWhite);
 }
 
-void paintTitle(Pen& pen, const engine::Room& room) {
+void paintTitle(Pen& pen, const engine::Room& room, std::int64_t) {
     sky(pen, room, Color{84, 150, 222, 255}, Color{198, 228, 250, 255});
     // A road along the bottom with its centre line.
     pen.rect({0, height(room) - 110, width(room), 110}, Color{64, 67, 72, 255});
@@ -96,7 +97,7 @@ void paintTitle(Pen& pen, const engine::Room& room) {
         pen.rect({x, height(room) - 57, 34, 4}, Color{250, 210, 60, 255});
 }
 
-void paintHelp(Pen& pen, const engine::Room& room) {
+void paintHelp(Pen& pen, const engine::Room& room, std::int64_t) {
     sky(pen, room, Color{34, 72, 128, 255}, Color{16, 28, 56, 255});
     const float cx = width(room) / 2;
     kit::heading(pen, "How to play", cx, 48, 34, kWhite);
@@ -127,8 +128,8 @@ void paintHelp(Pen& pen, const engine::Room& room) {
     }
 }
 
-void paintStart(Pen& pen, const engine::Room& room) {
-    paintCarPark(pen, room);
+void paintStart(Pen& pen, const engine::Room& room, std::int64_t step) {
+    paintCarPark(pen, room, step);
     static const std::regex number("level_0*([0-9]+)_time");
     std::smatch m;
     const std::string title =
@@ -138,28 +139,37 @@ void paintStart(Pen& pen, const engine::Room& room) {
     pen.text("Wait for the green light", width(room) / 2, 146, 20, Color{220, 226, 236, 255});
 }
 
-void paintCong(Pen& pen, const engine::Room& room) {
+// Confetti falling through the evening sky: each piece drifts down at its
+// own pace, sways and turns, all from the room's step count, so it goes on
+// behind the play-again panel, which freezes every instance of the room.
+void paintCong(Pen& pen, const engine::Room& room, std::int64_t step) {
     sky(pen, room, Color{72, 40, 130, 255}, Color{230, 120, 60, 255});
-    // Confetti.
     const Color colours[] = {{255, 214, 64, 255},
                              {255, 255, 255, 255},
                              {90, 220, 140, 255},
                              {255, 110, 160, 255},
                              {90, 180, 255, 255}};
+    const float t = static_cast<float>(step);
+    const float fall = height(room) + 24;  // from just above the top to just below the bottom
     for (std::uint32_t i = 0; i < 140; ++i) {
         const std::uint32_t h = scatter(i + 901);
-        const float x = static_cast<float>(h % 1000) / 1000 * width(room);
-        const float y = static_cast<float>((h >> 10) % 1000) / 1000 * height(room);
-        const float t = static_cast<float>((h >> 20) % 7);
-        if (y > 36 && y < 156 && x > 110 && x < width(room) - 110) continue;  // not over the words
-        pen.line(x, y, x + 4 + t, y + 3 - t, 3, colours[h % 5]);
+        const float u = static_cast<float>(h % 1000) / 1000;
+        const float v = static_cast<float>((h >> 10) % 1000) / 1000;
+        const float speed = 0.5f + static_cast<float>((h >> 20) % 100) / 100;  // px a step
+        const float phase = static_cast<float>((h >> 4) % 628) / 100;
+        const float y = std::fmod(v * fall + speed * t, fall) - 12;
+        const float x = u * width(room) + 7 * std::sin(t * 0.035f + phase);
+        const float turn = phase + t * (0.02f + 0.05f * speed);
+        const float len = 6 + static_cast<float>((h >> 27) % 5);
+        const float dx = std::cos(turn) * len / 2, dy = std::sin(turn) * len / 2;
+        pen.line(x - dx, y - dy, x + dx, y + dy, 4, colours[h % 5]);
     }
     kit::heading(pen, "Congratulations!", width(room) / 2, 70, 46, Color{255, 230, 120, 255});
     kit::heading(pen, "You emptied every car park: all 50 levels are done.", width(room) / 2, 134,
                  20, kWhite);
 }
 
-void paintQuit13(Pen& pen, const engine::Room& room) {
+void paintQuit13(Pen& pen, const engine::Room& room, std::int64_t) {
     asphalt(pen, room, Color{44, 46, 52, 255});
     const float cx = width(room) / 2;
     pen.panel({cx - 300, 90, 600, 230}, 22, kit::kPaper, 2, false);
@@ -177,7 +187,7 @@ void addRoomArt(Art& art) {
     art.background("title", paintTitle);
     art.background("help", paintHelp);
     art.background("start", paintStart);
-    art.background("cong", paintCong);
+    art.background("cong", paintCong, true);
     art.background("quit13", paintQuit13);
 }
 

@@ -76,14 +76,16 @@ FrameDrawer::Texture FrameDrawer::paintInto(int w, int h, Fn&& paint) {
     return {t, w, h};
 }
 
-void FrameDrawer::background(const engine::Room& room, const Letterbox& box) {
-    const PaintRoom* paint = art_.backgroundFor(room.background);
+void FrameDrawer::background(const engine::Room& room, std::int64_t roomStep,
+                             const Letterbox& box) {
+    const RoomPainter* painter = art_.backgroundFor(room.background);
     auto draw = [&] {
-        if (paint)
-            (*paint)(*pen_, room);
+        if (painter)
+            painter->paint(*pen_, room, roomStep);
         else
-            paintPlainRoom(*pen_, room);
+            paintPlainRoom(*pen_, room, roomStep);
     };
+    if (painter && painter->moves) return draw();
     const std::string key = room.name + '\n' + room.background;
     if (key != backgroundOf_ || !background_.texture) {
         if (background_.texture) SDL_DestroyTexture(background_.texture);
@@ -138,7 +140,7 @@ void FrameDrawer::draw(const engine::Runtime& rt, const Letterbox& box) {
     pen_->setScale(box.scale);
     roomView(box, room);
 
-    background(room, box);
+    background(room, rt.roomStep(), box);
     for (const engine::Instance* inst : rt.drawOrder()) {
         const engine::ObjectType& type = *inst->object;
         if (type.draw) {

@@ -48,7 +48,7 @@ private:
 
     const Painter* painterFor(const engine::ObjectType& type);
     void roomView(const Letterbox& box, const engine::Room& room);
-    void background(const engine::Room& room, const Letterbox& box);
+    void background(const engine::Room& room, std::int64_t roomStep, const Letterbox& box);
     void sprite(const Painter& painter, const Sprite& s);
     // Paints into a new texture of `w` by `h` output pixels; null if the
     // renderer cannot draw into textures.
