@@ -70,21 +70,22 @@ void carFacingRight(Pen& pen, float len, float wid, const CarPaint& paint) {
                  {len * 0.25f, -wid * 0.06f},
                  {len * 0.18f, -wid * 0.03f}},
                 withAlpha(kit::kWhite, 70));
-    pen.polygon({{-len * 0.36f, -wid * 0.3f},
-                 {-len * 0.41f, -wid * 0.33f},
-                 {-len * 0.41f, wid * 0.33f},
-                 {-len * 0.36f, wid * 0.3f}},
+    pen.polygon({{-len * 0.4f, -wid * 0.3f},
+                 {-len * 0.44f, -wid * 0.32f},
+                 {-len * 0.44f, wid * 0.32f},
+                 {-len * 0.4f, wid * 0.3f}},
                 glass);
     // The roof, a shade apart from the body, carries the mark at its back
     // and, at its front, a chevron pointing the way the car will drive off.
-    const RectF roof{-len * 0.36f, -wid * 0.31f, len * 0.51f, wid * 0.62f};
+    const RectF roof{-len * 0.4f, -wid * 0.31f, len * 0.55f, wid * 0.62f};
     pen.roundRect(roof, wid * 0.12f, paint.roof);
-    const float tip = roof.x + roof.w - len * 0.03f;
-    const float reach = len * 0.12f, spread = wid * 0.21f, stroke = wid * 0.13f;
+    // Bold and clear of the windscreen, so it reads in a small window too.
+    const float tip = roof.x + roof.w - len * 0.05f;
+    const float reach = len * 0.14f, spread = wid * 0.23f, stroke = wid * 0.15f;
     for (float sy : {-1.0f, 1.0f}) pen.line(tip - reach, sy * spread, tip, 0, stroke, paint.ink);
     pen.circle(tip - stroke * 0.25f, 0, stroke * 0.5f, paint.ink);
     const float markEnd = tip - reach - stroke * 0.6f;
-    const float size = wid * (paint.mark.size() > 1 ? 0.33f : 0.42f);
+    const float size = wid * (paint.mark.size() > 1 ? 0.31f : 0.42f);
     pen.text(paint.mark, (roof.x + markEnd) / 2, 0, size, paint.ink, Align::Centre, true);
     // Lamps: headlights at the front, tail lights at the back.
     for (float sy : {-1.0f, 1.0f}) {
