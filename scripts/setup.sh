@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build, run and test, from Debian's archive.
-# Quiet and quick when everything is already there.
+# Quiet and quick when everything is already there. Packages named on the
+# command line are installed too (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          libsdl2-mixer-dev fonts-dejavu-core libgtest-dev libbenchmark-dev)
+          libsdl2-mixer-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
