@@ -17,10 +17,14 @@ bool isUnlocked(const engine::Runtime& rt, int level);
 void unlock(engine::Runtime& rt, int level);  // stores "1"
 
 // Creates the file with fifty "0" lines when it is missing, sets every flag
-// from it and gives each level button its still frame.
+// from it and gives each level button its still frame. A file that stands
+// there but cannot be read is said once and left alone for the whole run:
+// the flags are those of a new file, and every write fails.
 void loadProgress(engine::Runtime& rt);
 
-// Rewrites the whole file from the fifty flags, replacing it atomically.
+// Rewrites the whole file from the fifty flags, replacing it atomically; a
+// line that reads exactly "1" in the file as it is then (another game on the
+// same folder may have cleared a level) stays "1". The flags are not changed.
 void writeProgress(engine::Runtime& rt);
 
 // The text a file of these flags holds, and the flags a file's text gives.
