@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build, run and test, from Debian's archive.
 # Quiet and quick when everything is already there. Packages named on the
-# command line are installed too (scripts/fuzz.sh asks for clang).
+# command line are installed too (scripts/fuzz.sh asks for clang,
+# scripts/bench.sh for Xvfb).
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libsdl2-mixer-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "$@")

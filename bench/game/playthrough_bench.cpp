@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "engine/fakes.h"
 #include "game/game.h"
 #include "levels/levels.h"
+#include "platform/directory_storage.h"
 #include "shell/shell.h"
 
 namespace {
@@ -31,16 +38,40 @@ long playEveryLevel(engine::Runtime& rt) {
     return steps;
 }
 
+// The game's data folder in memory (tmpfs), so the writes of the level
+// clears cost what the file system costs and no more than that.
+struct DataFolder {
+    std::filesystem::path path;
+    DataFolder() {
+        const char* given = std::getenv("CARPARK_BENCH_DATA");
+        const std::filesystem::path base =
+            given ? given : (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+        path = base / ("carpark-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 void BM_ScriptedPlayThrough(benchmark::State& state) {
+    DataFolder folder;
     long steps = 0;
+    engine::NullAudio audio;
+    platform::DirectoryStorage storage(folder.path.string());
+    engine::FakeAdService ads;
     for (auto _ : state) {
-        engine::NullAudio audio;
-        engine::MemoryStorage storage;
-        engine::FakeAdService ads;
-        engine::Runtime rt(audio, storage, ads);
-        game::build(rt, {});
-        rt.start();
-        steps += playEveryLevel(rt);
+        // Only the steps are timed: building the game is the start-up's figure.
+        state.PauseTiming();
+        auto rt = std::make_unique<engine::Runtime>(audio, storage, ads);
+        game::build(*rt, {});
+        rt->start();
+        state.ResumeTiming();
+        steps += playEveryLevel(*rt);
+        state.PauseTiming();
+        rt.reset();
+        state.ResumeTiming();
     }
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ struct Ports {
     engine::NoAdService ads;
 };
 
+// One frame drawn again and again by one drawer, which keeps its pictures
+// from frame to frame as the window's does.
 void drawFrames(benchmark::State& state, const engine::Runtime& rt) {
     const engine::Room& room = rt.room();
     Target target(room.width, room.height);
@@ -47,20 +50,19 @@ void drawFrames(benchmark::State& state, const engine::Runtime& rt) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The level select: fifty numbered buttons, their text and the backdrop.
-void BM_DrawLevelSelect(benchmark::State& state) {
-    Ports p;
-    engine::Runtime rt(p.audio, p.storage, p.ads);
-    game::build(rt, {});
-    rt.start();
-    for (int i = 0; i < 400 && rt.room().name != "LEVELS_ROOM"; ++i) rt.step();
-    drawFrames(state, rt);
-}
-BENCHMARK(BM_DrawLevelSelect)->Unit(benchmark::kMicrosecond);
+// Every kind of room as the player sees it: BM_Frame/title, BM_Frame/fail, ...
+const bool registered = [] {
+    for (const std::string& kind : scenes::kinds())
+        benchmark::RegisterBenchmark(("BM_Frame/" + kind).c_str(), [kind](benchmark::State& state) {
+            const auto scene = scenes::make(kind);
+            drawFrames(state, scene->rt);
+        })->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 // A car park far fuller than any level: sixty cars of every colour facing
 // every way, and their smoke.
-void BM_DrawBusyCarPark(benchmark::State& state) {
+void BM_DrawCrowdedCarPark(benchmark::State& state) {
     Ports p;
     engine::Runtime rt(p.audio, p.storage, p.ads);
     const char* colours[] = {"red", "y", "pink", "W", "OB", "OR", "B", "G", "Gry", "DP"};
@@ -85,7 +87,7 @@ void BM_DrawBusyCarPark(benchmark::State& state) {
     rt.start();
     drawFrames(state, rt);
 }
-BENCHMARK(BM_DrawBusyCarPark)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawCrowdedCarPark)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame on screen: the game built and started,
 // the renderer and fonts opened, the title room drawn.
