@@ -7,6 +7,10 @@ namespace engine {
 
 namespace {
 
+bool deeperFirst(const Instance* a, const Instance* b) {
+    return a->object->depth > b->object->depth;
+}
+
 const ObjectType& roomObject() {
     static const ObjectType type{.name = "(room)"};
     return type;
@@ -273,12 +277,17 @@ Instance* Runtime::firstLive(const std::string& name) const {
 
 std::vector<const Instance*> Runtime::drawOrder() const {
     std::vector<const Instance*> out;
+    drawOrder(out);
+    return out;
+}
+
+void Runtime::drawOrder(std::vector<const Instance*>& out) const {
+    out.clear();
     for (const auto& inst : instances_)
         if (inst->live()) out.push_back(inst.get());
-    std::stable_sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) {
-        return a->object->depth > b->object->depth;
-    });
-    return out;
+    // Ties keep creation order. Most rooms hold few depths, already in order.
+    if (!std::is_sorted(out.begin(), out.end(), deeperFirst))
+        std::stable_sort(out.begin(), out.end(), deeperFirst);
 }
 
 // ---- the phases of a step ------------------------------------------------------

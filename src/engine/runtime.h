@@ -210,7 +210,8 @@ public:
     void setTimer(Instance& inst, int timer, int steps);
     std::vector<Instance*> instances() const;  // not destroyed, creation order
     Instance* firstLive(const std::string& object) const;
-    std::vector<const Instance*> drawOrder() const;  // live, deepest first
+    std::vector<const Instance*> drawOrder() const;           // live, deepest first
+    void drawOrder(std::vector<const Instance*>& out) const;  // the same, into `out`
 
     // Sounds, files and the advertising service, traced on the way through.
     void playSound(const std::string& name);

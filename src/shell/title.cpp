@@ -39,32 +39,24 @@ void defineTitleObjects(engine::Runtime& rt) {
          .create = [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 180); },
          .timer = {[](engine::Runtime& r, engine::Instance&) { r.gotoRoom(kLevelsRoom); }}});
 
-    rt.defineObject(
-        {.name = "obj_fade",
-         .depth = kDepthCover,
-         .create =
-             [](engine::Runtime& r, engine::Instance& self) {
-                 self.values["alpha"] = 1.0;
-                 r.setTimer(self, 0, fadeTick(r));
-             },
-         .timer = {[](engine::Runtime& r, engine::Instance& self) {
-             double& alpha = self.values["alpha"];
-             if (alpha > 0) {
-                 alpha -= 0.015;
-                 r.setTimer(self, 0, fadeTick(r));
-             } else {
-                 alpha = 0;
-             }
-         }},
-         .draw =
-             [](const engine::Runtime& r, const engine::Instance& self, engine::Canvas& c) {
-                 auto it = self.values.find("alpha");
-                 const double alpha = it == self.values.end() ? 0 : it->second;
-                 if (alpha <= 0) return;
-                 const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0) * 255));
-                 c.fillRect(0, 0, static_cast<float>(r.room().width),
-                            static_cast<float>(r.room().height), {0, 0, 0, a});
-             }});
+    // The cover over the title, black fading out as its alpha falls; the
+    // front end draws it from that value.
+    rt.defineObject({.name = "obj_fade",
+                     .depth = kDepthCover,
+                     .create =
+                         [](engine::Runtime& r, engine::Instance& self) {
+                             self.values["alpha"] = 1.0;
+                             r.setTimer(self, 0, fadeTick(r));
+                         },
+                     .timer = {[](engine::Runtime& r, engine::Instance& self) {
+                         double& alpha = self.values["alpha"];
+                         if (alpha > 0) {
+                             alpha -= 0.015;
+                             r.setTimer(self, 0, fadeTick(r));
+                         } else {
+                             alpha = 0;
+                         }
+                     }}});
 
     rt.defineObject(
         slider("obj_parking", "obj_parking02", {480, 200, 240, 100}, engine::Dir::Right, 55, -5));

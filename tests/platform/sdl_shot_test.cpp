@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/fakes.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
+#include "platform/sdl/pen.h"
 #include "platform/sdl/sdl_app.h"
 #include "support/game_world.h"
 #include "support/test_room.h"
@@ -340,6 +343,147 @@ TEST(SdlFrame, KeptPicturesMatchFreshlyPaintedOnes) {
     drawer.draw(w.rt, large);
     EXPECT_EQ(grown, pixels(fresh.surface));
     EXPECT_NE(grown, first);
+}
+
+// What a frame shows is a list; the window presents a frame only when the
+// list differs from the one it presented last.
+TEST(SdlFrame, TheListChangesExactlyWhenThePictureDoes) {
+    testing_support::World w;
+    w.rt.defineObject({.name = "a_car",
+                       .box = {64, 32, 32, 16},
+                       .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}}});
+    w.rt.defineObject({.name = "obj_fade"});  // the title's cover, painted by its name
+    w.rt.defineObject({.name = "pure_logic"});
+    w.rt.addRoom({.name = "small",
+                  .width = 200,
+                  .height = 100,
+                  .placed = {{"a_car", 60, 40}, {"obj_fade", 0, 0}, {"pure_logic", 0, 0}},
+                  .background = "carpark"});
+    w.rt.start();
+    w.rt.firstLive("obj_fade")->values["alpha"] = 0.5;
+    std::ostringstream err;
+    sdl::Fonts fonts("", err);
+    Surface s;
+    sdl::FrameDrawer drawer(s.renderer, fonts);
+    const sdl::Letterbox box = sdl::fitRoom(200, 100, 200, 100);
+    sdl::DrawList shown, now;
+    const auto changed = [&](const sdl::Letterbox& b, int w_, int h_) {
+        drawer.list(w.rt, b, w_, h_, now);
+        const bool differs = !now.sameAs(shown);
+        std::swap(shown, now);
+        return differs;
+    };
+    EXPECT_TRUE(changed(box, 200, 100));
+    EXPECT_EQ(shown.items.size(), 2u);  // the car and the cover; the logic shows nothing
+    w.rt.step();
+    EXPECT_FALSE(changed(box, 200, 100));  // a step that changed nothing seen
+    w.rt.firstLive("a_car")->setMotion(engine::Dir::Left, 1);
+    w.rt.step();
+    EXPECT_TRUE(changed(box, 200, 100));  // it moved
+    w.rt.firstLive("a_car")->setMotion(engine::Dir::Left, 0);
+    EXPECT_TRUE(changed(box, 200, 100));  // it stopped: its picture faces its way again
+    w.rt.firstLive("obj_fade")->values["alpha"] = 0.25;
+    EXPECT_TRUE(changed(box, 200, 100));  // the cover fades
+    EXPECT_FALSE(changed(box, 200, 100));
+    EXPECT_TRUE(changed(sdl::fitRoom(400, 300, 200, 100), 400, 300));  // a larger window
+    w.rt.firstLive("a_car")->frozen = true;
+    EXPECT_TRUE(changed(sdl::fitRoom(400, 300, 200, 100), 400, 300));  // hidden by a freeze
+    EXPECT_EQ(shown.items.size(), 1u);
+}
+
+TEST(SdlFrame, AnInstanceThatDrawsItselfIsNeverTakenAsUnchanged) {
+    Unpainted u;
+    std::ostringstream err;
+    sdl::Fonts fonts("", err);
+    Surface s;
+    sdl::FrameDrawer drawer(s.renderer, fonts);
+    sdl::DrawList a, b;
+    const sdl::Letterbox box = sdl::fitRoom(200, 100, 200, 100);
+    drawer.list(u.rt, box, 200, 100, a);
+    drawer.list(u.rt, box, 200, 100, b);
+    EXPECT_FALSE(b.sameAs(a));
+}
+
+// Pictures are kept as textures cut to what they painted; copied, they look
+// as their painters painting straight onto the frame would.
+TEST(SdlFrame, AKeptPictureLooksAsItsPainterPaintingStraightOntoTheFrame) {
+    testing_support::World w;
+    w.rt.defineObject({.name = "obj_sig_green", .box = {32, 32, 16, 16}});     // a soft glow
+    w.rt.defineObject({.name = "obj_sendcars02", .box = {400, 64, 200, 32}});  // text and rings
+    w.rt.defineObject({.name = "obj_signal_01", .box = {128, 56, 186, -6}});   // reaches far down
+    w.rt.addRoom({.name = "small",
+                  .width = 400,
+                  .height = 200,
+                  .placed = {{"obj_signal_01", 330, 30},
+                             {"obj_sig_green", 50, 50},
+                             {"obj_sendcars02", 200, 150}},
+                  .background = "carpark"});
+    w.rt.start();
+    std::ostringstream err;
+    sdl::Fonts fonts("", err);
+    Surface kept, straight;
+    {
+        sdl::FrameDrawer drawer(kept.renderer, fonts);
+        drawer.draw(w.rt, sdl::fitRoom(400, 200, 400, 200));
+    }
+    SDL_RenderPresent(kept.renderer);
+    {
+        sdl::Pen pen(straight.renderer, fonts, 1);
+        const sdl::Art& art = sdl::gameArt();
+        art.backgroundFor("carpark")->ground(pen, w.rt.room());
+        for (const engine::Instance* inst : w.rt.drawOrder())
+            art.painterFor(*inst->object)
+                ->paint(pen, {*inst, sdl::toRectF(inst->box()), inst->frame});
+    }
+    SDL_RenderPresent(straight.renderer);
+    const std::vector<std::uint32_t> a = pixels(kept.surface), b = pixels(straight.surface);
+    ASSERT_EQ(a.size(), b.size());
+    // Within a few levels (the room's outermost pixels aside, where the
+    // frame's own ground shows through the background's softened edge).
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::size_t x = i % 400, y = i / 400;
+        if (x == 0 || y == 0 || x == 399 || y == 199) continue;
+        for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                             static_cast<int>((b[i] >> shift) & 0xFF)));
+    }
+    EXPECT_LE(worst, 5);
+}
+
+// The fail screen's veil darkens the room under it as black laid over it
+// would, the instances under it included.
+TEST(SdlFrame, AVeilDarkensEverythingDrawnBeforeIt) {
+    testing_support::World w;
+    w.rt.defineObject({.name = "a_car",
+                       .box = {64, 32, 32, 16},
+                       .look = {{"kind", "car"}, {"colour", "W"}, {"facing", "left"}}});
+    w.rt.defineObject({.name = "obj_restart_L1", .box = {240, 56, 120, 28}, .depth = -60});
+    w.rt.addRoom({.name = "lot", .placed = {{"a_car", 100, 100}}, .background = "carpark"});
+    w.rt.start();
+    std::ostringstream err;
+    sdl::Fonts fonts("", err);
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 832, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(plain);
+    sdl::FrameDrawer drawer(renderer, fonts);
+    const sdl::Letterbox box = sdl::fitRoom(832, 512, 832, 512);
+    drawer.draw(w.rt, box);
+    SDL_RenderPresent(renderer);
+    const std::vector<std::uint32_t> before = pixels(plain);
+    w.rt.create("obj_restart_L1", 700, 420);  // its card stands far to the right
+    drawer.draw(w.rt, box);
+    SDL_RenderPresent(renderer);
+    const std::vector<std::uint32_t> after = pixels(plain);
+    for (auto [x, y] : {std::pair{100, 100}, {90, 95}, {300, 60}, {20, 500}}) {
+        const std::size_t i = static_cast<std::size_t>(y * 832 + x);
+        for (int shift : {0, 8, 16}) {
+            const int was = static_cast<int>((before[i] >> shift) & 0xFF);
+            const int is = static_cast<int>((after[i] >> shift) & 0xFF);
+            EXPECT_NEAR(is, was * 145 / 255, 1) << x << "," << y;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(plain);
 }
 
 }  // namespace

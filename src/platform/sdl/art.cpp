@@ -1,19 +1,23 @@
 #include "platform/sdl/art.h"
 
-#include <regex>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace sdl {
 
-void Art::object(const std::string& name, Paint paint, Keep keep) {
-    byName_[name] = {std::move(paint), keep};
+void Art::object(const std::string& name, Painter painter) { byName_[name] = std::move(painter); }
+
+void Art::family(Match match, Painter painter) {
+    families_.emplace_back(std::move(match), std::move(painter));
 }
 
-void Art::family(Match match, Paint paint, Keep keep) {
-    families_.emplace_back(std::move(match), Painter{std::move(paint), keep});
+void Art::background(const std::string& key, PaintRoom ground) {
+    backgrounds_[key] = {.ground = std::move(ground)};
 }
 
-void Art::background(const std::string& key, PaintRoom paint, bool moves) {
-    backgrounds_[key] = {std::move(paint), moves};
+void Art::background(const std::string& key, RoomPainter painter) {
+    backgrounds_[key] = std::move(painter);
 }
 
 const Painter* Art::painterFor(const engine::ObjectType& type) const {
@@ -29,16 +33,62 @@ const RoomPainter* Art::backgroundFor(const std::string& key) const {
     return it == backgrounds_.end() ? nullptr : &it->second;
 }
 
+bool namePatternMatches(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) return name.empty();
+    if (pattern[0] == '*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip)
+            if (namePatternMatches(pattern.substr(1), name.substr(skip))) return true;
+        return false;
+    }
+    if (name.empty()) return false;
+    const bool same = pattern[0] == '#' ? name[0] >= '0' && name[0] <= '9' : pattern[0] == name[0];
+    return same && namePatternMatches(pattern.substr(1), name.substr(1));
+}
+
 Match nameMatches(const std::string& pattern) {
-    return [re = std::regex(pattern)](const engine::ObjectType& t) {
-        return std::regex_match(t.name, re);
-    };
+    return [pattern](const engine::ObjectType& t) { return namePatternMatches(pattern, t.name); };
 }
 
 Match lookIs(const std::string& key, const std::string& value) {
     return [=](const engine::ObjectType& t) {
         auto it = t.look.find(key);
         return it != t.look.end() && it->second == value;
+    };
+}
+
+FadeIn fadeInOf(const engine::ObjectType& type) {
+    const auto steps = type.look.find("fade_in_steps");
+    if (steps == type.look.end()) return {};
+    FadeIn fade;
+    try {
+        fade.steps = std::max(0, std::stoi(steps->second));
+        const auto timer = type.look.find("fade_in_timer");
+        if (timer != type.look.end()) fade.timer = std::stoi(timer->second);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (fade.timer < 0 || fade.timer >= engine::kTimers) return {};
+    return fade;
+}
+
+std::uint8_t fadeInOpacity(const FadeIn& fade, const engine::Instance& inst) {
+    if (fade.steps <= 0) return 255;
+    const int left = inst.timers[static_cast<std::size_t>(fade.timer)];
+    if (left <= 0) return 255;  // not counting: arrived
+    const int gone = std::clamp(fade.steps - left, 0, fade.steps);
+    return static_cast<std::uint8_t>(gone * 255 / fade.steps);
+}
+
+std::uint8_t opacityOf(const Painter* painter, const FadeIn& fade, const engine::Instance& inst) {
+    if (painter && painter->opacity) return painter->opacity(inst);
+    return fadeInOpacity(fade, inst);
+}
+
+Opacity opacityFromValue(std::string name) {
+    return [name = std::move(name)](const engine::Instance& inst) -> std::uint8_t {
+        const auto it = inst.values.find(name);
+        if (it == inst.values.end()) return 0;
+        return static_cast<std::uint8_t>(std::lround(std::clamp(it->second, 0.0, 1.0) * 255));
     };
 }
 
@@ -57,7 +107,7 @@ void paintMissing(Pen& pen, const Sprite& s) {
     pen.text(label, b.x + b.w / 2, b.y + b.h / 2, size, Color{255, 255, 255, 255});
 }
 
-void paintPlainRoom(Pen& pen, const engine::Room& room, std::int64_t) {
+void paintPlainRoom(Pen& pen, const engine::Room& room) {
     pen.rect({0, 0, static_cast<float>(room.width), static_cast<float>(room.height)},
              Color{40, 44, 52, 255});
 }

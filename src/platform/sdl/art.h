@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,48 +20,76 @@ struct Sprite {
 };
 
 using Paint = std::function<void(Pen&, const Sprite&)>;
-// A room's background, given how many steps the room has run since it was
-// entered (see Runtime::roomStep).
-using PaintRoom = std::function<void(Pen&, const engine::Room&, std::int64_t roomStep)>;
+using PaintRoom = std::function<void(Pen&, const engine::Room&)>;
+// A piece of a moving background: which of its kinds of small picture it
+// shows and where its centre stands, in room pixels.
+struct Piece {
+    int kind = 0;
+    float x = 0;
+    float y = 0;
+};
+// Where the pieces of a moving background stand after `roomStep` steps in
+// their room (see Runtime::roomStep); `out` is empty when it is called.
+using PlacePieces =
+    std::function<void(const engine::Room&, std::int64_t roomStep, std::vector<Piece>& out)>;
+// One kind of piece, centred on (0, 0) and within kPieceReach pixels of it.
+using PaintPiece = std::function<void(Pen&, int kind)>;
 using Match = std::function<bool(const engine::ObjectType&)>;
+using Opacity = std::function<std::uint8_t(const engine::Instance&)>;
 
 // The painters, found by object name, by family (a match over the object:
 // its name's pattern or its look) and, for backgrounds, by the room's key.
 // Adding the picture of an object is one registration:
 //
 //     art.object("obj_pause", paintPause);
-//     art.family(nameMatches("obj_level_[0-9]+"), paintLevelButton, Keep::Sprite);
+//     art.family(nameMatches("obj_level_##"), paintLevelButton);
 //     art.background("carpark", paintCarPark);
 //
 // A name registered by itself wins over the families, which are tried in
 // the order they were added.
 //
-// A painter registered as a Keep::Sprite picture promises that what it draws
-// depends only on the object, the frame, the box's size and the instance's
-// direction, and stays within kSpriteMargin pixels of the box: it is then
-// painted once into a texture and copied from there, which a busy room drawn
-// by the software renderer needs. Backgrounds are painted once per room and
-// kept, except those registered as moving (the closing room's confetti),
-// which are painted anew in every frame from the room's step count: a
-// background goes on while a panel freezes every instance.
-enum class Keep { Nothing, Sprite };
-constexpr int kSpriteMargin = 20;
+// Every picture is painted once into a texture, cut to the pixels it
+// painted, and copied from there each frame. So a painter promises that what
+// it draws depends only on the object, the frame, the box's size and the
+// instance's direction while it moves, and stays within kReach pixels of the
+// box. What changes from instance to instance, or from step to step, is the
+// opacity (and the veil), which the front end applies to the kept picture.
+//
+// Backgrounds are opaque and kept too, one per room. One that moves (the
+// closing room's confetti) is a kept ground, pieces placed anew from the
+// room's step count, each a kept picture of its kind, and a kept top over
+// them: a background goes on while a panel freezes every instance.
+constexpr int kReach = 160;
+constexpr int kPieceReach = 24;
 
 struct Painter {
-    Paint paint;
-    Keep keep = Keep::Nothing;
+    Paint paint;  // may be empty: a veil and no picture
+    // Darkens everything drawn before the picture, the room's background
+    // included, as black of this alpha laid over the whole room would (times
+    // the instance's opacity): the dim behind a panel, or a fading cover.
+    std::uint8_t veil = 0;
+    // The instance's opacity, 255 for opaque. When empty: from the object's
+    // look (an arrival that fades in), else opaque.
+    Opacity opacity;
 };
 
+// A room's background: its ground, painted on black and so opaque, and for
+// one that moves its pieces and what stands over them.
 struct RoomPainter {
-    PaintRoom paint;
-    bool moves = false;
+    PaintRoom ground;
+    PlacePieces pieces;  // empty: a still background
+    PaintPiece piece;
+    PaintRoom top;  // may be empty
 };
 
 class Art {
 public:
-    void object(const std::string& name, Paint paint, Keep keep = Keep::Nothing);
-    void family(Match match, Paint paint, Keep keep = Keep::Nothing);
-    void background(const std::string& key, PaintRoom paint, bool moves = false);
+    void object(const std::string& name, Painter painter);
+    void object(const std::string& name, Paint paint) { object(name, Painter{std::move(paint)}); }
+    void family(Match match, Painter painter);
+    void family(Match match, Paint paint) { family(std::move(match), Painter{std::move(paint)}); }
+    void background(const std::string& key, PaintRoom ground);
+    void background(const std::string& key, RoomPainter painter);
 
     const Painter* painterFor(const engine::ObjectType& type) const;  // null: none
     const RoomPainter* backgroundFor(const std::string& key) const;   // null: none
@@ -71,15 +100,33 @@ private:
     std::unordered_map<std::string, RoomPainter> backgrounds_;
 };
 
-// Objects whose whole name matches the regular expression.
+// Whether `name` matches `pattern` whole: '#' stands for one digit, '*' for
+// any run of characters (none included); every other character for itself.
+bool namePatternMatches(std::string_view pattern, std::string_view name);
+// Objects whose whole name matches the pattern.
 Match nameMatches(const std::string& pattern);
 // Objects whose look holds `value` under `key`.
 Match lookIs(const std::string& key, const std::string& value);
 
+// The look of an arrival that fades in while it rolls to its place: under
+// "fade_in_steps" how long its arrival lasts, under "fade_in_timer" which
+// timer counts it. Its opacity is then the part of the arrival gone by.
+struct FadeIn {
+    int steps = 0;  // 0: it does not fade
+    int timer = 0;
+};
+FadeIn fadeInOf(const engine::ObjectType& type);
+std::uint8_t fadeInOpacity(const FadeIn& fade, const engine::Instance& inst);
+// The opacity an instance is drawn with, from its painter or its look.
+std::uint8_t opacityOf(const Painter* painter, const FadeIn& fade, const engine::Instance& inst);
+// An opacity read from one of the instance's values (0 to 1), as the title's
+// cover keeps it.
+Opacity opacityFromValue(std::string name);
+
 // What an object without a painter shows: a labelled frame of its picture box.
 void paintMissing(Pen& pen, const Sprite& s);
 // What a room without a background painter shows.
-void paintPlainRoom(Pen& pen, const engine::Room& room, std::int64_t roomStep);
+void paintPlainRoom(Pen& pen, const engine::Room& room);
 
 // Every painter of the game.
 const Art& gameArt();

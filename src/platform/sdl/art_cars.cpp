@@ -134,9 +134,9 @@ void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
 }  // namespace
 
 void addCarArt(Art& art) {
-    art.family(lookIs("kind", "car"), paintCar, Keep::Sprite);
+    art.family(lookIs("kind", "car"), paintCar);
     art.family([](const engine::ObjectType& t) { return t.look.empty() && carLook(t).has_value(); },
-               paintCar, Keep::Sprite);
+               paintCar);
     art.object("obj_smoke", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, false); });
     art.object("obj_smoke02", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, true); });
 }

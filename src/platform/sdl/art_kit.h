@@ -32,11 +32,6 @@ inline void button(Pen& pen, RectF r, Color fill, std::string_view label) {
     pen.text(label, r.x + r.w / 2, r.y + r.h / 2, size, inkOn(fill), Align::Centre, true);
 }
 
-// Darkens the whole room behind a panel.
-inline void dimRoom(Pen& pen, std::uint8_t alpha = 110) {
-    pen.rect({-8, -8, 4096, 4096}, Color{0, 0, 0, alpha});
-}
-
 // A number or a word's shadow under it, for headings on busy grounds.
 inline void heading(Pen& pen, std::string_view s, float x, float y, float size, Color c) {
     pen.text(s, x + 2, y + 2, size, Color{0, 0, 0, 110}, Align::Centre, true);

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <regex>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/art.h"
 #include "platform/sdl/art_kit.h"
@@ -40,7 +41,7 @@ void asphalt(Pen& pen, const engine::Room& room, Color base) {
 }
 
 // Asphalt with a bay painted in every 64-pixel cell, where the cars park.
-void paintCarPark(Pen& pen, const engine::Room& room, std::int64_t) {
+void paintCarPark(Pen& pen, const engine::Room& room) {
     asphalt(pen, room, Color{62, 65, 70, 255});
     const float cell = 64;
     // Oil stains where cars have stood.
@@ -83,12 +84,12 @@ void sky(Pen& pen, const engine::Room& room, Color top, Color bottom) {
     pen.gradient({0, 0, width(room), height(room)}, top, bottom);
 }
 
-void paintLevels(Pen& pen, const engine::Room& room, std::int64_t) {
+void paintLevels(Pen& pen, const engine::Room& room) {
     sky(pen, room, Color{34, 72, 128, 255}, Color{16, 28, 56, 255});
     kit::heading(pen, "Choose a level", width(room) / 2, 44, 34, kWhite);
 }
 
-void paintTitle(Pen& pen, const engine::Room& room, std::int64_t) {
+void paintTitle(Pen& pen, const engine::Room& room) {
     sky(pen, room, Color{84, 150, 222, 255}, Color{198, 228, 250, 255});
     // A road along the bottom with its centre line.
     pen.rect({0, height(room) - 110, width(room), 110}, Color{64, 67, 72, 255});
@@ -97,7 +98,7 @@ void paintTitle(Pen& pen, const engine::Room& room, std::int64_t) {
         pen.rect({x, height(room) - 57, 34, 4}, Color{250, 210, 60, 255});
 }
 
-void paintHelp(Pen& pen, const engine::Room& room, std::int64_t) {
+void paintHelp(Pen& pen, const engine::Room& room) {
     sky(pen, room, Color{34, 72, 128, 255}, Color{16, 28, 56, 255});
     const float cx = width(room) / 2;
     kit::heading(pen, "How to play", cx, 48, 34, kWhite);
@@ -128,12 +129,19 @@ void paintHelp(Pen& pen, const engine::Room& room, std::int64_t) {
     }
 }
 
-void paintStart(Pen& pen, const engine::Room& room, std::int64_t step) {
-    paintCarPark(pen, room, step);
-    static const std::regex number("level_0*([0-9]+)_time");
-    std::smatch m;
+// "Level 7" for level_07_time; "Get ready" for a name with no number in it.
+std::string levelTitle(const std::string& name) {
+    const std::string digits = name.substr(6, name.size() - 11);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return "Get ready";
+    return "Level " + (first == std::string::npos ? "0" : digits.substr(first));
+}
+
+void paintStart(Pen& pen, const engine::Room& room) {
+    paintCarPark(pen, room);
     const std::string title =
-        std::regex_match(room.name, m, number) ? "Level " + m[1].str() : "Get ready";
+        namePatternMatches("level_*_time", room.name) ? levelTitle(room.name) : "Get ready";
     pen.panel({width(room) / 2 - 170, 60, 340, 110}, 20, Color{24, 30, 44, 235});
     kit::heading(pen, title, width(room) / 2, 100, 40, kWhite);
     pen.text("Wait for the green light", width(room) / 2, 146, 20, Color{220, 226, 236, 255});
@@ -142,15 +150,20 @@ void paintStart(Pen& pen, const engine::Room& room, std::int64_t step) {
 // Confetti falling through the evening sky: each piece drifts down at its
 // own pace, sways and turns, all from the room's step count, so it goes on
 // behind the play-again panel, which freezes every instance of the room.
-void paintCong(Pen& pen, const engine::Room& room, std::int64_t step) {
+void paintCongGround(Pen& pen, const engine::Room& room) {
     sky(pen, room, Color{72, 40, 130, 255}, Color{230, 120, 60, 255});
-    const Color colours[] = {{255, 214, 64, 255},
-                             {255, 255, 255, 255},
-                             {90, 220, 140, 255},
-                             {255, 110, 160, 255},
-                             {90, 180, 255, 255}};
+}
+
+// A piece of confetti is one of kConfettiColours colours, one of five
+// lengths, turned by one of kConfettiTurns steps of a half turn (a strip
+// looks the same turned by a half turn).
+constexpr int kConfettiColours = 5;
+constexpr int kConfettiTurns = 16;
+
+void placeConfetti(const engine::Room& room, std::int64_t step, std::vector<Piece>& out) {
     const float t = static_cast<float>(step);
     const float fall = height(room) + 24;  // from just above the top to just below the bottom
+    const float pi = std::numbers::pi_v<float>;
     for (std::uint32_t i = 0; i < 140; ++i) {
         const std::uint32_t h = scatter(i + 901);
         const float u = static_cast<float>(h % 1000) / 1000;
@@ -160,16 +173,34 @@ void paintCong(Pen& pen, const engine::Room& room, std::int64_t step) {
         const float y = std::fmod(v * fall + speed * t, fall) - 12;
         const float x = u * width(room) + 7 * std::sin(t * 0.035f + phase);
         const float turn = phase + t * (0.02f + 0.05f * speed);
-        const float len = 6 + static_cast<float>((h >> 27) % 5);
-        const float dx = std::cos(turn) * len / 2, dy = std::sin(turn) * len / 2;
-        pen.line(x - dx, y - dy, x + dx, y + dy, 4, colours[h % 5]);
+        const int turns =
+            static_cast<int>(std::lround(turn / (pi / kConfettiTurns))) % kConfettiTurns;
+        const int length = static_cast<int>((h >> 27) % 5);
+        out.push_back(
+            {(static_cast<int>(h % kConfettiColours) * 5 + length) * kConfettiTurns + turns, x, y});
     }
+}
+
+void paintConfetto(Pen& pen, int kind) {
+    const Color colours[kConfettiColours] = {{255, 214, 64, 255},
+                                             {255, 255, 255, 255},
+                                             {90, 220, 140, 255},
+                                             {255, 110, 160, 255},
+                                             {90, 180, 255, 255}};
+    const float turn =
+        static_cast<float>(kind % kConfettiTurns) * std::numbers::pi_v<float> / kConfettiTurns;
+    const float len = 6 + static_cast<float>(kind / kConfettiTurns % 5);
+    const float dx = std::cos(turn) * len / 2, dy = std::sin(turn) * len / 2;
+    pen.line(-dx, -dy, dx, dy, 4, colours[kind / kConfettiTurns / 5 % kConfettiColours]);
+}
+
+void paintCongWords(Pen& pen, const engine::Room& room) {
     kit::heading(pen, "Congratulations!", width(room) / 2, 70, 46, Color{255, 230, 120, 255});
     kit::heading(pen, "You emptied every car park: all 50 levels are done.", width(room) / 2, 134,
                  20, kWhite);
 }
 
-void paintQuit13(Pen& pen, const engine::Room& room, std::int64_t) {
+void paintQuit13(Pen& pen, const engine::Room& room) {
     asphalt(pen, room, Color{44, 46, 52, 255});
     const float cx = width(room) / 2;
     pen.panel({cx - 300, 90, 600, 230}, 22, kit::kPaper, 2, false);
@@ -187,7 +218,10 @@ void addRoomArt(Art& art) {
     art.background("title", paintTitle);
     art.background("help", paintHelp);
     art.background("start", paintStart);
-    art.background("cong", paintCong, true);
+    art.background("cong", {.ground = paintCongGround,
+                            .pieces = placeConfetti,
+                            .piece = paintConfetto,
+                            .top = paintCongWords});
     art.background("quit13", paintQuit13);
 }
 

@@ -13,6 +13,9 @@ namespace {
 using kit::kInk;
 using kit::kWhite;
 
+// How dark the room grows behind the fail screen and the pause panel.
+constexpr std::uint8_t kDim = 110;
+
 Paint labelled(Color fill, std::string label) {
     return [fill, label = std::move(label)](Pen& pen, const Sprite& s) {
         kit::button(pen, s.box, fill, label);
@@ -56,12 +59,11 @@ void paintPause(Pen& pen, const Sprite& s) {
 }
 
 // The fail screen: everything else is frozen and hidden, so it says plainly
-// what happened above its button; the menu button comes below it. One card
-// for every failure (a crash, a car that drove off the lot, a delayed fail),
-// so its words hold for each of them.
+// what happened above its button, over the dimmed room (its veil); the menu
+// button comes below it. One card for every failure (a crash, a car that
+// drove off the lot, a delayed fail), so its words hold for each of them.
 void paintRetry(Pen& pen, const Sprite& s) {
     const RectF& b = s.box;
-    kit::dimRoom(pen);
     const float cx = b.x + b.w / 2;
     const RectF card{cx - 170, b.y - 120, 340, 250};
     pen.roundRect({card.x + 2, card.y + 5, card.w, card.h}, 22, Color{0, 0, 0, 90});
@@ -74,7 +76,6 @@ void paintRetry(Pen& pen, const Sprite& s) {
 // The card reaches above the panel's box, so its title has room between
 // the card's top and the Resume button.
 void paintPausePanel(Pen& pen, const Sprite& s) {
-    kit::dimRoom(pen);
     const float above = 36;
     const RectF card{s.box.x, s.box.y - above, s.box.w, s.box.h + above};
     pen.roundRect({card.x + 2, card.y + 5, card.w, card.h}, 22, Color{0, 0, 0, 90});
@@ -155,25 +156,27 @@ void paintHint(Pen& pen, const Sprite& s) {
 }  // namespace
 
 void addShellArt(Art& art) {
-    art.family(nameMatches("obj_level_[0-9]{2}"), paintLevelButton, Keep::Sprite);
-    art.object("obj_menu", labelled(kit::kNavigate, "Menu"), Keep::Sprite);
-    art.object("obj_resume", labelled(kit::kGo, "Resume"), Keep::Sprite);
-    art.object("obj_restart", labelled(Color{236, 140, 30, 255}, "Restart"), Keep::Sprite);
-    art.object("obj_quit", labelled(kit::kStop, "Quit"), Keep::Sprite);
-    art.object("obj_help", labelled(kit::kNavigate, "Help"), Keep::Sprite);
-    art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"), Keep::Sprite);
-    art.object("obj_restart_L1", paintRetry);
-    art.object("obj_pause", paintPause, Keep::Sprite);
-    art.object("forpause", paintPausePanel);
-    art.object("obj_playagain", paintPlayAgain, Keep::Sprite);
+    art.family(nameMatches("obj_level_##"), paintLevelButton);
+    art.object("obj_menu", labelled(kit::kNavigate, "Menu"));
+    art.object("obj_resume", labelled(kit::kGo, "Resume"));
+    art.object("obj_restart", labelled(Color{236, 140, 30, 255}, "Restart"));
+    art.object("obj_quit", labelled(kit::kStop, "Quit"));
+    art.object("obj_help", labelled(kit::kNavigate, "Help"));
+    art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"));
+    art.object("obj_restart_L1", {.paint = paintRetry, .veil = kDim});
+    art.object("obj_pause", paintPause);
+    art.object("forpause", {.paint = paintPausePanel, .veil = kDim});
+    art.object("obj_playagain", paintPlayAgain);
     art.object("obj_signal_01", paintSignal);
     art.object("obj_sig_red", lamp(Color{255, 52, 40, 255}));
     art.object("obj_sig_orange", lamp(Color{255, 170, 30, 255}));
     art.object("obj_sig_green", lamp(Color{60, 230, 90, 255}));
-    art.object("obj_parking", paintTitlePicture, Keep::Sprite);
-    art.object("obj_parking02", paintTitlePicture, Keep::Sprite);
-    art.object("obj_sendcars", paintHint, Keep::Sprite);
-    art.object("obj_sendcars02", paintHint, Keep::Sprite);
+    // The title's cover: black over the whole room, fading out.
+    art.object("obj_fade", {.veil = 255, .opacity = opacityFromValue("alpha")});
+    art.object("obj_parking", paintTitlePicture);
+    art.object("obj_parking02", paintTitlePicture);
+    art.object("obj_sendcars", paintHint);
+    art.object("obj_sendcars02", paintHint);
 }
 
 }  // namespace sdl

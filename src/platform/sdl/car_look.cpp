@@ -1,8 +1,9 @@
 #include "platform/sdl/car_look.h"
 
 #include <map>
-#include <regex>
+#include <string_view>
 
+#include "platform/sdl/art.h"
 #include "platform/sdl/colour.h"
 
 namespace sdl {
@@ -30,6 +31,16 @@ engine::Dir sideLetter(char c) {
         default:
             return engine::Dir::None;
     }
+}
+
+// What follows a level's prefix ("L7", "L25") or "obj" at the start of a
+// name; empty when the name starts with neither.
+std::string_view afterLevelOrObj(std::string_view name) {
+    if (name.starts_with("obj")) return name.substr(3);
+    if (!name.starts_with("L")) return {};
+    std::size_t i = 1;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    return i > 1 ? name.substr(i) : std::string_view{};
 }
 
 engine::Dir facingWord(const std::string& w) {
@@ -93,20 +104,23 @@ std::optional<CarLook> carLook(const engine::ObjectType& type) {
         return car;
     }
 
-    static const std::string codes = "red|yellow|y|pink|W|OB|OR|B|G|Gry|DP";
-    static const std::regex locked(
-        "obj_(car_y|red|Pin|W|OB|OR|B|G|Gry|Dpink)_locked[0-9]{2}_([LRTD])");
-    static const std::regex named("(?:L[0-9]+|obj)_car_(" + codes + ")(_moved)?");
-    static const std::regex pinkArrival("L[0-9]+_C_pink_moved");
-    static const std::regex whiteArrival("L[0-9]+_W_red_moved");
-    std::smatch m;
-    const std::string& name = type.name;
-    if (std::regex_match(name, m, locked))
-        return CarLook{colourCode(m[1]), sideLetter(m[2].str()[0]), "locked"};
-    if (std::regex_match(name, m, named))
-        return CarLook{colourCode(m[1]), engine::Dir::None, m[2].matched ? "arriving" : "free"};
-    if (std::regex_match(name, pinkArrival)) return CarLook{"pink", engine::Dir::None, "arriving"};
-    if (std::regex_match(name, whiteArrival)) return CarLook{"W", engine::Dir::None, "arriving"};
+    const std::string_view name = type.name;
+    for (const char* spelt : {"car_y", "red", "Pin", "W", "OB", "OR", "B", "G", "Gry", "Dpink"})
+        for (const char side : {'L', 'R', 'T', 'D'})
+            if (namePatternMatches(std::string("obj_") + spelt + "_locked##_" + side, name))
+                return CarLook{colourCode(spelt), sideLetter(side), "locked"};
+    const std::string_view rest = afterLevelOrObj(name);
+    for (const char* code :
+         {"red", "yellow", "y", "pink", "W", "OB", "OR", "B", "G", "Gry", "DP"}) {
+        if (rest == std::string("_car_") + code)
+            return CarLook{colourCode(code), engine::Dir::None, "free"};
+        if (rest == std::string("_car_") + code + "_moved")
+            return CarLook{colourCode(code), engine::Dir::None, "arriving"};
+    }
+    if (name.starts_with('L') && rest == "_C_pink_moved")
+        return CarLook{"pink", engine::Dir::None, "arriving"};
+    if (name.starts_with('L') && rest == "_W_red_moved")
+        return CarLook{"W", engine::Dir::None, "arriving"};
     return std::nullopt;
 }
 

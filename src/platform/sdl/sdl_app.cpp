@@ -105,6 +105,7 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     bool redraw = true;
     std::string shotFile;  // F12 asked for the next frame drawn
+    DrawList shown, next;
 
     while (!rt.ended()) {
         SDL_Event e;
@@ -146,20 +147,25 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
         for (int i = 0; i < due && !rt.ended(); ++i) rt.step();
         if (rt.ended()) break;
 
-        // A frame changes only with a step: between steps there is nothing new to draw.
+        // A frame is drawn and presented only when its picture changes (a
+        // step changed what it shows, or the window was exposed or resized).
         if (due > 0 || redraw) {
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
-            drawer.draw(rt, fitRoom(ow, oh, rt.room().width, rt.room().height));
-            if (!shotFile.empty()) {
-                const std::string problem = saveShown(w.renderer, shotFile);
-                if (problem.empty())
-                    std::cerr << "carpark: saved " << shotFile << '\n';
-                else
-                    std::cerr << "carpark: cannot save " << shotFile << ": " << problem << '\n';
-                shotFile.clear();
+            drawer.list(rt, fitRoom(ow, oh, rt.room().width, rt.room().height), ow, oh, next);
+            if (redraw || !next.sameAs(shown)) {
+                drawer.draw(next);
+                if (!shotFile.empty()) {
+                    const std::string problem = saveShown(w.renderer, shotFile);
+                    if (problem.empty())
+                        std::cerr << "carpark: saved " << shotFile << '\n';
+                    else
+                        std::cerr << "carpark: cannot save " << shotFile << ": " << problem << '\n';
+                    shotFile.clear();
+                }
+                SDL_RenderPresent(w.renderer);
+                std::swap(shown, next);
             }
-            SDL_RenderPresent(w.renderer);
             redraw = false;
         }
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
