@@ -1,0 +1,226 @@
+#include "puzzle/layout_rules.h"
+
+#include <algorithm>
+
+namespace puzzle {
+
+namespace {
+
+// Far enough beyond the room that a way always reaches past its edge.
+constexpr int kBeyond = 4 * kGridCols * kCell;
+
+engine::Rect boxAt(const CarRow& car, int x, int y) {
+    const engine::PictureBox b = carBox(car.exit);
+    return {x - b.originX, y - b.originY, x - b.originX + b.width, y - b.originY + b.height};
+}
+
+std::string carName(const LevelTable& t, std::size_t i) {
+    return "car " + std::to_string(i + 1) + " (" + t.cars[i].colour + ")";
+}
+
+bool lists(const LevelTable& t, const std::string& holder, const std::string& member) {
+    const std::vector<std::string> listed = listedBy(t, holder);
+    return std::find(listed.begin(), listed.end(), member) != listed.end();
+}
+
+}  // namespace
+
+bool insideGrid(Cell c) {
+    return c.col >= 0 && c.col < kGridCols && c.row >= 0 && c.row < kGridRows;
+}
+
+bool parksInside(const CarRow& car, Cell cell) {
+    const engine::Rect b = parkedBox(car, cell);
+    return b.left >= kRoomRect.left && b.top >= kRoomRect.top && b.right <= kRoomRect.right &&
+           b.bottom <= kRoomRect.bottom;
+}
+
+engine::Rect parkedBox(const CarRow& car, Cell cell) {
+    const Spot s = spotOf(car, cell);
+    return boxAt(car, s.parkedX, s.parkedY);
+}
+
+engine::Rect arrivalBox(const CarRow& car, Cell cell) {
+    const Spot s = spotOf(car, cell);
+    return boxAt(car, s.startX, s.startY);
+}
+
+engine::Rect wayOf(const CarRow& car, Cell cell) {
+    engine::Rect way = parkedBox(car, cell);
+    switch (car.exit) {
+        case Exit::Left:
+            way.left = kRoomRect.left - kBeyond;
+            break;
+        case Exit::Right:
+            way.right = kRoomRect.right + kBeyond;
+            break;
+        case Exit::Up:
+            way.top = kRoomRect.top - kBeyond;
+            break;
+        case Exit::Down:
+            way.bottom = kRoomRect.bottom + kBeyond;
+            break;
+    }
+    return way;
+}
+
+bool onWay(const CarRow& car, Cell cell, const CarRow& other, Cell otherCell) {
+    return wayOf(car, cell).overlaps(parkedBox(other, otherCell));
+}
+
+int stepsToLeave(const CarRow& car, Cell cell) {
+    const engine::Rect b = parkedBox(car, cell);
+    int distance = 0;
+    switch (car.exit) {
+        case Exit::Left:
+            distance = b.right - kRoomRect.left;
+            break;
+        case Exit::Right:
+            distance = kRoomRect.right - b.left;
+            break;
+        case Exit::Up:
+            distance = b.bottom - kRoomRect.top;
+            break;
+        case Exit::Down:
+            distance = kRoomRect.bottom - b.top;
+            break;
+    }
+    return std::max(0, (distance + kDriveSpeed - 1) / kDriveSpeed);
+}
+
+bool popsIn(const CarRow& car, Cell cell) { return arrivalBox(car, cell).overlaps(kRoomRect); }
+
+bool crossesPauseButton(const CarRow& car, Cell cell) {
+    return wayOf(car, cell).overlaps(kPauseButtonBox);
+}
+
+bool leavesItsPuff(const CarRow& car, Cell cell) {
+    return !car.smoke.empty() && stepsToLeave(car, cell) < kPuffLeaveSteps;
+}
+
+std::vector<std::string> listedBy(const LevelTable& t, const std::string& form) {
+    std::vector<std::string> out;
+    for (const CrashList& list : t.crashLists)
+        if (std::find(list.holders.begin(), list.holders.end(), form) != list.holders.end())
+            out.insert(out.end(), list.members.begin(), list.members.end());
+    return out;
+}
+
+const std::string& parkedForm(const LevelTable& t, std::size_t car) {
+    return car == 0 ? t.cars[car].free : t.cars[car].locked;
+}
+
+FastPlay fastPlay(const LevelTable& t, const Layout& cells) {
+    // The first car is free when its arrival ends and is tapped in the next
+    // step, in which it already moves; each later car is released in the
+    // step the car before it has left (timers run before the leaving, so a
+    // locked form created in that very step is released) and tapped in the
+    // next. A release finds only a locked form that exists by then.
+    FastPlay out;
+    int freeIn = t.cars.empty() ? 0 : t.cars[0].steps;
+    for (std::size_t i = 0; i < t.cars.size(); ++i) {
+        const int left = freeIn + stepsToLeave(t.cars[i], cells[i]);
+        out.leftIn.push_back(left);
+        if (i + 1 < t.cars.size() && out.lostRelease < 0 && t.cars[i + 1].steps > left)
+            out.lostRelease = static_cast<int>(i + 1);
+        freeIn = left;
+    }
+    return out;
+}
+
+Releases releases(const LevelTable& t, const Layout& cells) {
+    const std::size_t n = t.cars.size();
+    Releases out;
+    const auto on = [&](std::size_t car, std::size_t other) {
+        return onWay(t.cars[car], cells[car], t.cars[other], cells[other]);
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        bool clear = true;
+        for (std::size_t j = k + 1; j < n; ++j) clear = clear && !on(k, j);
+        bool allBlocked = true;
+        bool activeBlocked = true;
+        for (std::size_t j = k + 1; j < n; ++j) {
+            bool blocked = false;
+            for (std::size_t i = k; i < n; ++i) blocked = blocked || (i != j && on(j, i));
+            allBlocked = allBlocked && blocked;
+            if (t.cars[j].kind == Kind::Active) activeBlocked = activeBlocked && blocked;
+        }
+        out.fair.push_back(clear && activeBlocked);
+        out.readable.push_back(clear && allBlocked);
+        out.fairCount += out.fair.back();
+        out.readableCount += out.readable.back();
+    }
+    return out;
+}
+
+std::vector<std::size_t> drivingThrough(const LevelTable& t, const Layout& cells) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < t.cars.size(); ++i)
+        for (std::size_t j = i + 1; j < t.cars.size(); ++j)
+            if (onWay(t.cars[i], cells[i], t.cars[j], cells[j])) {
+                out.push_back(i);
+                break;
+            }
+    return out;
+}
+
+int popIns(const LevelTable& t, const Layout& cells) {
+    int out = 0;
+    for (std::size_t i = 0; i < t.cars.size(); ++i) out += popsIn(t.cars[i], cells[i]);
+    return out;
+}
+
+std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
+                                     bool allowDriveThrough) {
+    std::vector<std::string> out;
+    const std::size_t n = t.cars.size();
+    if (cells.size() != n)
+        return {"the layout places " + std::to_string(cells.size()) + " cars, the level has " +
+                std::to_string(n)};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string car = carName(t, i);
+        if (!parksInside(t.cars[i], cells[i])) {
+            out.push_back(car + " parks outside the room");
+            continue;
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            if (cells[j].col == cells[i].col && cells[j].row == cells[i].row)
+                out.push_back(car + " parks in the cell of " + carName(t, j));
+        if (crossesPauseButton(t.cars[i], cells[i]))
+            out.push_back(car + " drives over the pause button");
+        if (leavesItsPuff(t.cars[i], cells[i]))
+            out.push_back(car + " leaves the room in " +
+                          std::to_string(stepsToLeave(t.cars[i], cells[i])) +
+                          " steps, before its puff has gone");
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j == i || !parkedBox(t.cars[i], cells[i]).overlaps(parkedBox(t.cars[j], cells[j])))
+                continue;
+            if (lists(t, parkedForm(t, i), parkedForm(t, j)))
+                out.push_back(car + " touches " + carName(t, j) + ", which it lists, at rest");
+        }
+    }
+    if (!out.empty()) return out;
+    if (!allowDriveThrough)
+        for (std::size_t i : drivingThrough(t, cells))
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (onWay(t.cars[i], cells[i], t.cars[j], cells[j]))
+                    out.push_back(carName(t, i) + " drives through " + carName(t, j));
+    const FastPlay fast = fastPlay(t, cells);
+    if (fast.lostRelease > 0) {
+        const auto lost = static_cast<std::size_t>(fast.lostRelease);
+        out.push_back(carName(t, lost - 1) + ", played fast, has left in step " +
+                      std::to_string(fast.leftIn[lost - 1]) + " before " + carName(t, lost) +
+                      " has parked in step " + std::to_string(t.cars[lost].steps));
+    }
+    return out;
+}
+
+std::vector<std::string> picture(const Layout& cells) {
+    std::vector<std::string> rows(kGridRows, std::string(kGridCols, '.'));
+    const std::string marks = "1234567890";
+    for (std::size_t i = 0; i < cells.size() && i < marks.size(); ++i)
+        if (insideGrid(cells[i])) rows[cells[i].row][cells[i].col] = marks[i];
+    return rows;
+}
+
+}  // namespace puzzle

@@ -1,0 +1,94 @@
+#pragma once
+
+// The rules a layout keeps, each written once: the layout checker proves
+// them on the level tables, and the layout search keeps them on every layout
+// it tries. A layout is the grid cell each car of the chain parks in.
+//
+// On the grid, a horizontal car driving off touches only cars parked in its
+// own row, a vertical one only cars in its own column: the car's way is the
+// strip from its parked place to the edge on its exit side.
+
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "puzzle/cars.h"
+#include "puzzle/level_table.h"
+
+namespace puzzle {
+
+constexpr int kGridCols = 13;
+constexpr int kGridRows = 8;
+constexpr engine::Rect kRoomRect{0, 0, kGridCols* kCell, kGridRows* kCell};
+// The play room's pause button, where it stands: no car's way may cross it.
+constexpr engine::Rect kPauseButtonBox{46, 12, 86, 52};
+// The puff goes this many steps after the drive off; the car must still be
+// there then, or nothing removes it.
+constexpr int kPuffLeaveSteps = kPuffSteps + 1;
+
+using Layout = std::vector<Cell>;  // by chain position
+
+bool insideGrid(Cell c);
+// Wholly inside the room, where a tap reaches it.
+bool parksInside(const CarRow& car, Cell cell);
+engine::Rect parkedBox(const CarRow& car, Cell cell);
+// Where the arrival form stands when it is created: 5 pixels per arrival step
+// behind the parked place.
+engine::Rect arrivalBox(const CarRow& car, Cell cell);
+// The strip the car's box sweeps when it drives off, from its parked place
+// to well beyond the room's edge on its exit side.
+engine::Rect wayOf(const CarRow& car, Cell cell);
+// Whether the other car, parked in its cell, stands on the car's way.
+bool onWay(const CarRow& car, Cell cell, const CarRow& other, Cell otherCell);
+
+// The steps from the tap to the step in which the car has wholly left the
+// room, at 7 pixels per step: its distance to the edge plus its own length.
+int stepsToLeave(const CarRow& car, Cell cell);
+// An arrival form whose box shares a pixel with the room when it is created
+// appears from nowhere inside the lot.
+bool popsIn(const CarRow& car, Cell cell);
+bool crossesPauseButton(const CarRow& car, Cell cell);
+// A car that leaves a smoke puff is destroyed on leaving the room; before
+// that its puff timer must have ended.
+bool leavesItsPuff(const CarRow& car, Cell cell);
+
+// The forms a form lists, by the level's crash lists.
+std::vector<std::string> listedBy(const LevelTable& t, const std::string& form);
+// The form a car stands in once it has parked: the first car's free form,
+// every other car's locked form.
+const std::string& parkedForm(const LevelTable& t, std::size_t car);
+
+// Chain-order play as fast as a player can: each car tapped in the first step
+// after it is free. Steps count from the play room's start.
+struct FastPlay {
+    std::vector<int> leftIn;  // the step each car has wholly left the room
+    int lostRelease = -1;     // the first car whose release came before it had parked; -1: none
+};
+FastPlay fastPlay(const LevelTable& t, const Layout& cells);
+
+// The releases, judged on the parked places: at release k (0-based) cars k to
+// the last are parked. Fair: the free car's way holds none of the later cars,
+// and each later car whose locked form is active has one of the parked cars
+// on its way; readable: each later car has.
+struct Releases {
+    std::vector<bool> fair;
+    std::vector<bool> readable;
+    int fairCount = 0;
+    int readableCount = 0;
+};
+Releases releases(const LevelTable& t, const Layout& cells);
+
+// Cars whose way, in their turn, holds a later car: they drive through it.
+std::vector<std::size_t> drivingThrough(const LevelTable& t, const Layout& cells);
+int popIns(const LevelTable& t, const Layout& cells);
+
+// Every rule a layout must keep, as texts naming the rule and the car; empty
+// when the layout keeps them all. Drive-throughs are among them unless
+// `allowDriveThrough`.
+std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
+                                     bool allowDriveThrough = false);
+
+// The layout as the level file writes it: eight rows of thirteen cells.
+std::vector<std::string> picture(const Layout& cells);
+
+}  // namespace puzzle

@@ -1,0 +1,344 @@
+#include "puzzle/layout_search.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <limits>
+
+#include "puzzle/release_targets.h"
+
+namespace puzzle {
+
+namespace {
+
+constexpr int kCells = kGridCols * kGridRows;
+using Cells = std::bitset<kCells>;
+
+Cell cellAt(int index) { return {index % kGridCols, index / kGridCols}; }
+int indexOf(Cell c) { return c.row * kGridCols + c.col; }
+
+enum Axis { kAcross, kUpDown };  // a horizontal car, a vertical car
+Axis axisOf(const CarRow& car) { return horizontal(car.exit) ? kAcross : kUpDown; }
+
+// What the rules say of a car in each cell, worked out once.
+struct CarFacts {
+    Cells allowed;                     // inside the room, off the pause button, outlasting its puff
+    Cells outside;                     // its arrival form starts outside the room
+    std::array<int, kCells> leaves{};  // steps to leave
+    // For each cell, the cells on its way for a car of either axis standing there.
+    std::array<std::array<Cells, 2>, kCells> way{};
+    // For a car of either axis standing in a cell: the cells from which that
+    // cell is on this car's way.
+    std::array<std::array<Cells, 2>, kCells> behind{};
+};
+
+int adjacency(int a, int b) {
+    const Cell x = cellAt(a), y = cellAt(b);
+    const int dc = std::abs(x.col - y.col), dr = std::abs(x.row - y.row);
+    return dc + dr == 1 ? 2 : (dc == 1 && dr == 1 ? 1 : 0);
+}
+
+class Search {
+public:
+    explicit Search(const LevelTable& t) : t_(t), n_(t.cars.size()) {
+        const CarRow probe[2] = {CarRow{.exit = Exit::Right}, CarRow{.exit = Exit::Up}};
+        facts_.resize(n_);
+        for (std::size_t j = 0; j < n_; ++j) {
+            const CarRow& car = t.cars[j];
+            CarFacts& f = facts_[j];
+            for (int c = 0; c < kCells; ++c) {
+                const Cell cell = cellAt(c);
+                f.allowed[c] = parksInside(car, cell) && !crossesPauseButton(car, cell) &&
+                               !leavesItsPuff(car, cell);
+                f.outside[c] = !popsIn(car, cell);
+                f.leaves[c] = stepsToLeave(car, cell);
+                for (int o = 0; o < 2; ++o)
+                    for (int d = 0; d < kCells; ++d)
+                        if (d != c && onWay(car, cell, probe[o], cellAt(d))) {
+                            f.way[c][o].set(d);
+                            f.behind[d][o].set(c);
+                        }
+            }
+            f.outside &= f.allowed;
+            // The cells next to the wall it comes from in which it starts outside.
+            int outside = 0;
+            if (horizontal(car.exit))
+                for (int k = 0; k < kGridCols; ++k) {
+                    const int col = car.exit == Exit::Right ? k : kGridCols - 1 - k;
+                    if (popsIn(car, {col, 0})) break;
+                    ++outside;
+                }
+            outside_.push_back(outside);
+        }
+        // The earlier cars that can stand on a car's way: any of the other
+        // axis, and those of its own axis that drive its way.
+        canBlock_.assign(n_, std::vector<bool>(n_, false));
+        for (std::size_t j = 0; j < n_; ++j)
+            for (std::size_t i = 0; i < j; ++i)
+                canBlock_[j][i] =
+                    axisOf(t.cars[i]) != axisOf(t.cars[j]) || t.cars[i].exit == t.cars[j].exit;
+    }
+
+    SearchResult run() {
+        SearchResult out;
+        ReleaseTargets targets(t_);
+        for (std::vector<ReleaseTarget> group = targets.next(); !group.empty() && !found_;
+             group = targets.next()) {
+            // The fewest pop-ins first, target by target, stopping once no
+            // layout can have fewer.
+            std::vector<int> bound;
+            for (const ReleaseTarget& target : group) bound.push_back(fewestFor(target));
+            const int fewest = *std::min_element(bound.begin(), bound.end());
+            pass_ = kFewestPopIns;
+            for (std::size_t g = 0; g < group.size(); ++g) {
+                if (found_ && (popInsBest_ <= fewest || bound[g] >= popInsBest_)) continue;
+                stopAt_ = bound[g];
+                searchTarget(group[g].needs, {});
+            }
+            if (!found_) continue;
+            // Then, with that many, the best grouping, car by car.
+            pass_ = kGrouping;
+            for (std::size_t g = 0; g < group.size(); ++g)
+                if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
+        }
+        out.found = found_;
+        out.nodes = nodes_;
+        if (found_) {
+            for (int c : best_) out.cells.push_back(cellAt(c));
+            const Releases r = releases(t_, out.cells);
+            out.score = {r.fairCount, r.readableCount, popIns(t_, out.cells),
+                         groupingOf(t_, out.cells)};
+        }
+        return out;
+    }
+
+private:
+    enum Pass { kLeavingOut, kFewestPopIns, kGrouping };
+
+    // At least how many pop-ins every layout meeting the target has: as many
+    // as its queues tell, and as many as a layout without the cars that need
+    // nothing and that no later car needs really has: leaving them out (and
+    // counting on their longest way out for the timing) leaves the others
+    // freer, while it spares the search their many cells.
+    int fewestFor(const ReleaseTarget& target) {
+        const int queues = fewestPopIns(t_, target.needs, outside_);
+        std::vector<bool> leftOut(n_, false);
+        bool any = false;
+        for (std::size_t i = 0; i < n_; ++i) {
+            leftOut[i] = target.needs[i] < 0;  // free to stand almost anywhere
+            for (std::size_t j = i + 1; j < n_; ++j)
+                leftOut[i] =
+                    leftOut[i] && (target.needs[j] < 0 || target.needs[j] > static_cast<int>(i) ||
+                                   !canBlock_[j][i]);
+            any = any || leftOut[i];
+        }
+        if (!any) return queues;
+        std::vector<int> needs = target.needs;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (leftOut[i]) needs[i] = -1;
+        const bool wasFound = found_;
+        const int wasBest = popInsBest_;
+        const std::vector<int> wasAt = best_;
+        pass_ = kLeavingOut;
+        found_ = false;
+        stopAt_ = queues;
+        searchTarget(needs, leftOut);
+        const int out = found_ ? std::max(queues, popInsBest_) : kCells;
+        found_ = wasFound;
+        popInsBest_ = wasBest;
+        best_ = wasAt;
+        return out;
+    }
+
+    void searchTarget(const std::vector<int>& needs, std::vector<bool> leftOut) {
+        needs_ = needs;
+        leftOut_ = leftOut.empty() ? std::vector<bool>(n_, false) : std::move(leftOut);
+        // The pop-ins the cars from j on cannot avoid, whatever stands before them.
+        unavoidable_.assign(n_ + 1, 0);
+        for (std::size_t j = 0; j < n_; ++j)
+            unavoidable_[j] = fewestPopIns(t_, needs_, outside_, j);
+        // When every car that could meet a car's need has parked, that car
+        // must still find a cell: the latest of them, per car.
+        lastBlocker_.assign(n_, -1);
+        for (std::size_t j = 0; j < n_; ++j)
+            if (needs_[j] >= 0)
+                for (std::size_t i = static_cast<std::size_t>(needs_[j]); i < j; ++i)
+                    if (canBlock_[j][i] && !leftOut_[i]) lastBlocker_[j] = static_cast<int>(i);
+        at_.assign(n_, -1);
+        keys_.assign(n_, {});
+        taken_.reset();
+        banned_ = {};
+        targetDone_ = false;
+        place(0, 0, t_.cars[0].steps);
+    }
+
+    // How well a cell groups car j with the cars parked before it: the most
+    // neighbours (side by side counting double), then the nearest to them
+    // (to the room's middle for the first car), then the first in reading
+    // order.
+    using Key = std::array<int, 4>;
+    Key keyOf(std::size_t j, int c) const {
+        int near = 0;
+        int sumCol = 0, sumRow = 0;
+        for (std::size_t i = 0; i < j; ++i) {
+            near += adjacency(c, at_[i]);
+            sumCol += cellAt(at_[i]).col;
+            sumRow += cellAt(at_[i]).row;
+        }
+        const Cell cell = cellAt(c);
+        // Twice the distance to the middle of the cars so far, squared, kept whole.
+        const int m = static_cast<int>(j);
+        const int dc = j ? 2 * (cell.col * m - sumCol) : 2 * cell.col - (kGridCols - 1);
+        const int dr = j ? 2 * (cell.row * m - sumRow) : 2 * cell.row - (kGridRows - 1);
+        const int scale = j ? m * m : 1;
+        return {facts_[j].outside[c], near, -(dc * dc + dr * dr) / scale, -c};
+    }
+
+    void place(std::size_t j, int popIns, int freeIn) {
+        if (targetDone_) return;
+        if (j == n_) {
+            finish(popIns);
+            return;
+        }
+        const int limit = pass_ == kGrouping ? popInsBest_ : (found_ ? popInsBest_ - 1 : kCells);
+        if (popIns + unavoidable_[j] > limit) return;
+        const CarFacts& f = facts_[j];
+        if (leftOut_[j]) {  // as if it stood where it takes longest to leave
+            const int longest = *std::max_element(f.leaves.begin(), f.leaves.end());
+            place(j + 1, popIns + f.outside.none(), freeIn + longest);
+            return;
+        }
+        const Cells free = cellsFor(j);
+        struct Candidate {
+            Key key;
+            int cell;
+            bool out;
+        };
+        std::array<Candidate, kCells> candidates;
+        int count = 0;
+        for (int c = 0; c < kCells; ++c) {
+            if (!free[c]) continue;
+            if (j + 1 < n_ && t_.cars[j + 1].steps > freeIn + f.leaves[c]) continue;
+            const bool out = f.outside[c];
+            if (popIns + !out + unavoidable_[j + 1] > limit) continue;
+            candidates[count++] = {pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out};
+        }
+        // Fewest pop-ins: cells it starts outside from first. Grouping: the best key first.
+        std::stable_sort(candidates.begin(), candidates.begin() + count,
+                         [this](const Candidate& a, const Candidate& b) {
+                             if (pass_ == kFewestPopIns) return a.out > b.out;
+                             return a.key > b.key;
+                         });
+        for (int k = 0; k < count && !targetDone_; ++k) {
+            const Candidate& cand = candidates[k];
+            if (pass_ == kGrouping && !bestKeys_.empty() && keysSoFarWorse(j, cand.key)) return;
+            ++nodes_;
+            at_[j] = cand.cell;
+            keys_[j] = cand.key;
+            taken_.set(cand.cell);
+            const std::array<Cells, 2> bannedBefore = banned_;
+            banned_[kAcross] |= f.way[cand.cell][kAcross];
+            banned_[kUpDown] |= f.way[cand.cell][kUpDown];
+            if (laterCarsCanPark(j)) place(j + 1, popIns + !cand.out, freeIn + f.leaves[cand.cell]);
+            banned_ = bannedBefore;
+            taken_.reset(cand.cell);
+            at_[j] = -1;
+        }
+    }
+
+    // The cells car j may park in now: allowed, free, on no parked car's way
+    // and, with a need, behind a car that meets it.
+    Cells cellsFor(std::size_t j) const {
+        const CarFacts& f = facts_[j];
+        Cells free = f.allowed & ~taken_ & ~banned_[axisOf(t_.cars[j])];
+        if (needs_[j] >= 0) {
+            Cells behindOne;
+            for (std::size_t i = static_cast<std::size_t>(needs_[j]); i < j; ++i)
+                if (canBlock_[j][i] && !leftOut_[i])
+                    behindOne |= f.behind[at_[i]][axisOf(t_.cars[i])];
+            free &= behindOne;
+        }
+        return free;
+    }
+
+    // Whether each later car whose possible blockers have all parked by car j
+    // still has a cell.
+    bool laterCarsCanPark(std::size_t j) const {
+        for (std::size_t x = j + 1; x < n_; ++x)
+            if (lastBlocker_[x] >= 0 && lastBlocker_[x] <= static_cast<int>(j) && !leftOut_[x] &&
+                cellsFor(x).none())
+                return false;
+        return true;
+    }
+
+    // In the grouping pass, whether the keys of cars 0..j-1 with this key for
+    // car j already fall behind the best layout's.
+    bool keysSoFarWorse(std::size_t j, const Key& key) const {
+        for (std::size_t i = 0; i < j; ++i)
+            if (keys_[i] != bestKeys_[i]) return keys_[i] < bestKeys_[i];
+        return key < bestKeys_[j];
+    }
+
+    void finish(int popIns) {
+        if (pass_ != kGrouping) {
+            if (!found_ || popIns < popInsBest_) {
+                found_ = true;
+                popInsBest_ = popIns;
+                best_ = at_;
+                bestKeys_.clear();
+            }
+            targetDone_ = popInsBest_ <= stopAt_;
+            return;
+        }
+        if (popIns != popInsBest_) return;
+        // The first layout a target reaches in key order is its best.
+        if (bestKeys_.empty() || bestKeys_ < keys_) {
+            bestKeys_ = keys_;
+            best_ = at_;
+        }
+        targetDone_ = true;
+    }
+
+    const LevelTable& t_;
+    std::size_t n_;
+    std::vector<CarFacts> facts_;
+    std::vector<int> outside_;
+    std::vector<int> unavoidable_;  // pop-ins of the cars from j on that no layout avoids
+    Pass pass_ = kFewestPopIns;
+    std::vector<int> needs_;
+    std::vector<bool> leftOut_;                // cars the search leaves out, for a bound
+    std::vector<std::vector<bool>> canBlock_;  // [j][i]: car i can stand on car j's way
+    std::vector<int> lastBlocker_;             // per car: the latest car that can meet its need
+    int stopAt_ = 0;                           // no layout has fewer pop-ins
+    std::vector<int> at_;
+    std::vector<Key> keys_;
+    Cells taken_;
+    std::array<Cells, 2> banned_{};  // on some parked car's way, for a car of either axis
+    bool targetDone_ = false;
+    bool found_ = false;
+    int popInsBest_ = 0;
+    std::vector<int> best_;
+    std::vector<Key> bestKeys_;
+    std::int64_t nodes_ = 0;
+};
+
+}  // namespace
+
+bool LayoutScore::operator<(const LayoutScore& o) const {
+    if (fair != o.fair) return fair > o.fair;
+    if (readable != o.readable) return readable > o.readable;
+    if (popIns != o.popIns) return popIns < o.popIns;
+    return grouping > o.grouping;
+}
+
+int groupingOf(const LevelTable&, const Layout& cells) {
+    int out = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            out += adjacency(indexOf(cells[i]), indexOf(cells[j]));
+    return out;
+}
+
+SearchResult searchLayout(const LevelTable& t) { return Search(t).run(); }
+
+}  // namespace puzzle
