@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <cstdio>
 
 #include "levels/levels.h"
 #include "puzzle/cars.h"
+#include "puzzle/layout_rules.h"
 #include "support/level_play.h"
 
 namespace {
@@ -13,13 +15,9 @@ using testing_support::LevelWorld;
 
 std::string levelName(const LevelTable& t) { return "level " + std::to_string(t.level); }
 
-// Which objects a form lists, by the level's crash lists.
-std::set<std::string> listedBy(const LevelTable& t, const std::string& form) {
-    std::set<std::string> out;
-    for (const auto& list : t.crashLists)
-        if (std::find(list.holders.begin(), list.holders.end(), form) != list.holders.end())
-            out.insert(list.members.begin(), list.members.end());
-    return out;
+bool lists(const LevelTable& t, const std::string& holder, const std::string& member) {
+    const std::vector<std::string> listed = puzzle::listedBy(t, holder);
+    return std::find(listed.begin(), listed.end(), member) != listed.end();
 }
 
 class EveryLevel : public testing::TestWithParam<const LevelTable*> {};
@@ -38,17 +36,22 @@ TEST_P(EveryLevel, ParksEveryCarInsideTheRoomWithNoListedPairTouching) {
     for (std::size_t i = 0; i < t.cars.size(); ++i) {
         const std::string form = i == 0 ? t.cars[i].free : t.cars[i].locked;
         const engine::Instance* car = w.rt.firstLive(form);
-        ASSERT_NE(car, nullptr) << levelName(t) << ": " << form << " has not parked\n" << w.picture();
+        ASSERT_NE(car, nullptr) << levelName(t) << ": " << form << " has not parked\n"
+                                << w.picture();
         const engine::Rect b = car->box();
-        EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= 832 && b.bottom <= 512)
-            << levelName(t) << ": " << form << " parks outside the room\n" << w.picture();
+        const engine::Rect room = puzzle::kRoomRect;
+        EXPECT_TRUE(b.left >= room.left && b.top >= room.top && b.right <= room.right &&
+                    b.bottom <= room.bottom)
+            << levelName(t) << ": " << form << " parks outside the room\n"
+            << w.picture();
         parked.push_back(car);
     }
     for (const auto* a : parked)
         for (const auto* b : parked) {
             if (a == b || !a->box().overlaps(b->box())) continue;
-            EXPECT_FALSE(listedBy(t, a->name()).count(b->name()))
-                << levelName(t) << ": " << a->name() << " and " << b->name() << " touch at rest\n" << w.picture();
+            EXPECT_FALSE(lists(t, a->name(), b->name()))
+                << levelName(t) << ": " << a->name() << " and " << b->name() << " touch at rest\n"
+                << w.picture();
         }
 }
 
@@ -56,20 +59,34 @@ TEST_P(EveryLevel, ThePauseButtonStandsOnNoCarsWay) {
     const LevelTable& t = *GetParam();
     const puzzle::ParsedLayout layout = puzzle::parseLayout(t);
     ASSERT_EQ(layout.error, "");
-    const engine::Rect pause{46, 12, 86, 52};
-    for (std::size_t i = 0; i < t.cars.size(); ++i) {
-        const puzzle::Spot s = puzzle::spotOf(t.cars[i], layout.cells[i]);
-        const engine::PictureBox b = puzzle::carBox(t.cars[i].exit);
-        engine::Rect way{s.parkedX - b.originX, s.parkedY - b.originY, s.parkedX - b.originX + b.width,
-                         s.parkedY - b.originY + b.height};
-        switch (t.cars[i].exit) {
-            case puzzle::Exit::Left: way.left = -1000; break;
-            case puzzle::Exit::Right: way.right = 2000; break;
-            case puzzle::Exit::Up: way.top = -1000; break;
-            case puzzle::Exit::Down: way.bottom = 2000; break;
-        }
-        EXPECT_FALSE(way.overlaps(pause)) << levelName(t) << ": car " << i + 1 << " drives over the pause button";
-    }
+    for (std::size_t i = 0; i < t.cars.size(); ++i)
+        EXPECT_FALSE(puzzle::crossesPauseButton(t.cars[i], layout.cells[i]))
+            << levelName(t) << ": car " << i + 1 << " drives over the pause button";
+}
+
+// Every rule of the grid, drive-throughs aside: the levels are still laid out
+// as they were before the layout search.
+TEST_P(EveryLevel, KeepsTheRulesOfTheGrid) {
+    const LevelTable& t = *GetParam();
+    const puzzle::ParsedLayout layout = puzzle::parseLayout(t);
+    ASSERT_EQ(layout.error, "");
+    EXPECT_EQ(puzzle::brokenRules(t, layout.cells, true), std::vector<std::string>{})
+        << levelName(t) << "\n"
+        << testing::PrintToString(t.layout);
+}
+
+// The figures of the layout, recorded with the test (fair and readable
+// releases, pop-ins, cars driving through a later car in their turn).
+TEST_P(EveryLevel, RecordsItsFigures) {
+    const LevelTable& t = *GetParam();
+    const puzzle::Layout cells = puzzle::parseLayout(t).cells;
+    const puzzle::Releases r = puzzle::releases(t, cells);
+    RecordProperty("fair", r.fairCount);
+    RecordProperty("readable", r.readableCount);
+    RecordProperty("pop_ins", puzzle::popIns(t, cells));
+    RecordProperty("driving_through", static_cast<int>(puzzle::drivingThrough(t, cells).size()));
+    EXPECT_GE(r.fairCount, r.readableCount) << "a readable release is a fair one";
+    EXPECT_GE(r.readableCount, 1) << "the last release leaves nothing to block";
 }
 
 TEST_P(EveryLevel, ClearsInChainOrderFast) {
@@ -89,6 +106,35 @@ TEST_P(EveryLevel, EveryActiveLockedCarSentOffOutOfTurnFails) {
         const auto r = testing_support::outOfTurnFails(t, i);
         EXPECT_TRUE(r.ok) << r.problem;
     }
+}
+
+// The figures of every level in one table, printed with the test's output.
+TEST(LayoutFigures, OfEveryLevel) {
+    std::string table = "level  cars  fair  readable  pop-ins  driving through\n";
+    int cars = 0, fair = 0, readable = 0, popIns = 0, through = 0;
+    for (const LevelTable* t : levels::all()) {
+        const puzzle::Layout cells = puzzle::parseLayout(*t).cells;
+        const puzzle::Releases r = puzzle::releases(*t, cells);
+        const int p = puzzle::popIns(*t, cells);
+        const int d = static_cast<int>(puzzle::drivingThrough(*t, cells).size());
+        char line[80];
+        std::snprintf(line, sizeof line, "%5d %5zu %5d %9d %8d %16d\n", t->level, t->cars.size(),
+                      r.fairCount, r.readableCount, p, d);
+        table += line;
+        cars += static_cast<int>(t->cars.size());
+        fair += r.fairCount;
+        readable += r.readableCount;
+        popIns += p;
+        through += d;
+    }
+    char line[80];
+    std::snprintf(line, sizeof line, "  all %5d %5d %9d %8d %16d\n", cars, fair, readable, popIns,
+                  through);
+    std::printf("%s%s", table.c_str(), line);
+    RecordProperty("fair", fair);
+    RecordProperty("readable", readable);
+    RecordProperty("pop_ins", popIns);
+    EXPECT_EQ(cars, 324);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(levels::all()),

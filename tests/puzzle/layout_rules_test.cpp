@@ -1,0 +1,262 @@
+#include "puzzle/layout_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "levels/levels.h"
+#include "levels/table_terms.h"
+#include "support/level_play.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace levels;
+using puzzle::Cell;
+using puzzle::Layout;
+
+// A car of a fixture: the first car of a chain when `kind` is none.
+CarRow car(const std::string& colour, puzzle::Exit exit, int steps, puzzle::Kind kind = active,
+           const std::string& smoke = "") {
+    const bool first = kind == none;
+    return {colour,
+            "T_" + colour + "_moved",
+            steps,
+            first ? "" : "obj_" + colour + "_lockedT",
+            kind,
+            "T_" + colour,
+            exit,
+            no,
+            no,
+            smoke,
+            first ? noLeave : immediate};
+}
+
+LevelTable fixture(std::vector<CarRow> cars, const Layout& cells) {
+    LevelTable t{.level = 0, .cars = std::move(cars)};
+    t.layout = puzzle::picture(cells);
+    return t;
+}
+
+TEST(LayoutRules, AWayIsTheCarsLaneOnItsExitSide) {
+    struct Case {
+        puzzle::Exit exit;
+        Cell at;
+        puzzle::Exit otherExit;
+        Cell other;
+        bool onWay;
+    };
+    const Case cases[] = {
+        {R, {2, 3}, R, {5, 3}, true},  {R, {2, 3}, U, {12, 3}, true}, {R, {2, 3}, R, {1, 3}, false},
+        {R, {2, 3}, U, {5, 4}, false}, {L, {5, 3}, D, {0, 3}, true},  {L, {5, 3}, L, {6, 3}, false},
+        {U, {4, 5}, L, {4, 0}, true},  {U, {4, 5}, U, {4, 6}, false}, {U, {4, 5}, R, {3, 2}, false},
+        {D, {4, 5}, R, {4, 7}, true},  {D, {4, 5}, D, {4, 4}, false}, {D, {4, 5}, U, {5, 6}, false},
+    };
+    for (const Case& c : cases) {
+        const CarRow a = car("a", c.exit, 9), b = car("b", c.otherExit, 9);
+        EXPECT_EQ(puzzle::onWay(a, c.at, b, c.other), c.onWay)
+            << "car at (" << c.at.col << ", " << c.at.row << "), other at (" << c.other.col << ", "
+            << c.other.row << ")";
+    }
+}
+
+// The runtime's own leaving: a form driven off at 7 pixels per step from its
+// parked place gets its leaving event after as many steps as the rule says.
+TEST(LayoutRules, StepsToLeaveAreTheRuntimesLeavingStep) {
+    for (const puzzle::Exit exit : {L, R, U, D})
+        for (const Cell cell : {Cell{0, 0}, Cell{1, 1}, Cell{6, 3}, Cell{11, 6}, Cell{12, 7}}) {
+            const CarRow c = car("a", exit, 9);
+            testing_support::World w;
+            int leftIn = -1;
+            w.rt.defineObject({.name = "driving",
+                               .box = puzzle::carBox(exit),
+                               .leave = [&](engine::Runtime& r, engine::Instance&) {
+                                   leftIn = static_cast<int>(r.stepNumber());
+                               }});
+            w.rt.addRoom({.name = "lot"});
+            w.rt.start();
+            const puzzle::Spot s = puzzle::spotOf(c, cell);
+            const std::int64_t tapped = w.rt.stepNumber() + 1;
+            w.rt.create("driving", s.parkedX, s.parkedY)->setMotion(puzzle::direction(exit), 7);
+            for (int i = 0; i < 200 && leftIn < 0; ++i) w.rt.step();
+            EXPECT_EQ(leftIn - tapped + 1, puzzle::stepsToLeave(c, cell))
+                << "exit " << static_cast<int>(exit) << " from (" << cell.col << ", " << cell.row
+                << ")";
+        }
+}
+
+// Every arrival form of every level: the runtime marks it in the room at its
+// creation exactly when the rule says it pops in.
+TEST(LayoutRules, PopInsAreTheArrivalsTheRuntimeFindsInTheRoom) {
+    int popIns = 0, outside = 0;
+    for (const LevelTable* t : levels::all()) {
+        testing_support::LevelWorld w(*t);
+        const Layout cells = puzzle::parseLayout(*t).cells;
+        for (std::size_t i = 0; i < t->cars.size(); ++i) {
+            const engine::Instance* arriving = w.rt.firstLive(t->cars[i].arrival);
+            ASSERT_NE(arriving, nullptr) << t->cars[i].arrival;
+            EXPECT_EQ(arriving->inRoom, puzzle::popsIn(t->cars[i], cells[i]))
+                << "level " << t->level << ", car " << i + 1;
+            (arriving->inRoom ? popIns : outside) += 1;
+        }
+    }
+    EXPECT_GT(popIns, 0);
+    EXPECT_GT(outside, 0);
+}
+
+TEST(LayoutRules, ThePauseButtonIsWhereThePlayRoomHasIt) {
+    testing_support::LevelWorld w(*levels::find(1));
+    const engine::Instance* pause = w.rt.firstLive("obj_pause");
+    ASSERT_NE(pause, nullptr);
+    const engine::Rect b = pause->box();
+    const engine::Rect rule = puzzle::kPauseButtonBox;
+    EXPECT_EQ(std::tie(b.left, b.top, b.right, b.bottom),
+              std::tie(rule.left, rule.top, rule.right, rule.bottom));
+
+    struct Case {
+        puzzle::Exit exit;
+        Cell at;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {R, {0, 0}, true},  {R, {1, 0}, true},  {R, {2, 0}, false}, {L, {12, 0}, true},
+        {L, {5, 1}, false}, {U, {0, 7}, true},  {U, {1, 4}, true},  {U, {2, 7}, false},
+        {D, {1, 0}, true},  {D, {0, 1}, false}, {D, {2, 0}, false}, {R, {0, 1}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(puzzle::crossesPauseButton(car("a", c.exit, 9), c.at), c.crosses)
+            << "(" << c.at.col << ", " << c.at.row << ")";
+}
+
+// Three cars leaving up from the top row, 10 steps each: played fast, the
+// first parks after 6 steps and has left in step 16, the second then in
+// step 26. A later car whose arrival ends in that very step is still
+// released; one step later it never is. The rule and the checker's fast play
+// say the same.
+TEST(LayoutRules, FastPlayLosesAReleaseExactlyWhenTheRuleSays) {
+    struct Case {
+        int secondSteps;
+        int thirdSteps;
+        int lost;  // the car whose release is lost; -1: none
+    };
+    const Case cases[] = {{16, 26, -1}, {17, 26, 1}, {7, 27, 2}, {7, 26, -1}};
+    for (const Case& c : cases) {
+        const LevelTable t = fixture(
+            {car("red", U, 6, none), car("y", U, c.secondSteps), car("pink", U, c.thirdSteps)},
+            {{3, 0}, {5, 0}, {7, 0}});
+        const puzzle::FastPlay rule = puzzle::fastPlay(t, puzzle::parseLayout(t).cells);
+        EXPECT_EQ(rule.lostRelease, c.lost) << c.secondSteps << ", " << c.thirdSteps;
+        EXPECT_EQ(rule.leftIn, (std::vector<int>{16, 26, 36}));
+        const testing_support::Outcome fast = testing_support::playInOrder(t, true);
+        EXPECT_EQ(fast.ok, c.lost < 0) << fast.problem;
+        if (c.lost >= 0) {
+            EXPECT_NE(fast.problem.find("never released"), std::string::npos) << fast.problem;
+        }
+    }
+}
+
+// A car that has left the room before its puff timer ended leaves its puff
+// behind for good: one cell from its edge it needs 10 steps, two cells 19.
+TEST(LayoutRules, APuffOutlivesACarThatLeavesTooSoon) {
+    for (const int col : {12, 11}) {
+        const LevelTable t =
+            fixture({car("red", R, 9, none, "obj_smoke"), car("y", U, 7)}, {{col, 4}, {3, 4}});
+        const Cell red = puzzle::parseLayout(t).cells[0];
+        EXPECT_EQ(puzzle::leavesItsPuff(t.cars[0], red), col == 12);
+        testing_support::LevelWorld w(t);
+        while (!w.standsFree("T_red")) w.rt.step();
+        w.tapAndStep("T_red");
+        for (int i = 0; i < 40; ++i) w.rt.step();
+        EXPECT_EQ(w.liveCount("obj_smoke") > 0, col == 12) << "from column " << col;
+    }
+    EXPECT_FALSE(puzzle::leavesItsPuff(car("y", R, 9), {12, 4}));
+}
+
+TEST(LayoutRules, ReleasesAreFairWhenActiveCarsAreBlockedAndReadableWhenAllAre) {
+    struct Case {
+        const char* what;
+        Layout cells;
+        std::vector<bool> fair;
+        std::vector<bool> readable;
+        std::vector<std::size_t> drivingThrough;
+    };
+    // Red leaves right, y (active) up, pink (inert) left.
+    const Case cases[] = {
+        {"each car waits behind the one before it",
+         {{5, 3}, {5, 5}, {8, 5}},
+         {true, true, true},
+         {true, true, true},
+         {}},
+        {"the inert car stands clear",
+         {{5, 3}, {5, 5}, {8, 6}},
+         {true, true, true},
+         {false, false, true},
+         {}},
+        {"the active car stands clear",
+         {{5, 3}, {6, 5}, {9, 5}},
+         {false, true, true},
+         {false, true, true},
+         {}},
+        {"red drives through y",
+         {{5, 3}, {9, 3}, {11, 3}},
+         {false, true, true},
+         {false, true, true},
+         {0}},
+    };
+    for (const Case& c : cases) {
+        const LevelTable t =
+            fixture({car("red", R, 9, none), car("y", U, 7), car("pink", L, 9, inert)}, c.cells);
+        const puzzle::Releases r = puzzle::releases(t, c.cells);
+        EXPECT_EQ(r.fair, c.fair) << c.what;
+        EXPECT_EQ(r.readable, c.readable) << c.what;
+        EXPECT_EQ(r.fairCount, std::count(c.fair.begin(), c.fair.end(), true)) << c.what;
+        EXPECT_EQ(puzzle::drivingThrough(t, c.cells), c.drivingThrough) << c.what;
+    }
+}
+
+TEST(LayoutRules, BrokenRulesNameTheCar) {
+    struct Case {
+        const char* what;
+        Layout cells;
+        int firstSteps;
+        std::string broken;  // empty: none
+    };
+    const Case cases[] = {
+        {"a good layout", {{5, 3}, {5, 5}}, 9, ""},
+        {"outside the room", {{13, 3}, {5, 5}}, 9, "car 1 (red) parks outside the room"},
+        {"one cell for two", {{5, 5}, {5, 5}}, 9, "car 2 (y) parks in the cell of car 1 (red)"},
+        {"over the pause button", {{1, 0}, {5, 5}}, 9, "car 1 (red) drives over the pause button"},
+        {"gone before its puff",
+         {{12, 3}, {12, 5}},
+         9,
+         "car 1 (red) leaves the room in 10 steps, before its puff has gone"},
+        {"through a later car", {{5, 5}, {8, 5}}, 9, "car 1 (red) drives through car 2 (y)"},
+        {"gone before the next car parks",
+         {{11, 3}, {11, 5}},
+         7,
+         "car 1 (red), played fast, has left in step 26 before car 2 (y) has parked in step 37"},
+    };
+    for (const Case& c : cases) {
+        const LevelTable t =
+            fixture({car("red", R, c.firstSteps, none, c.firstSteps == 9 ? "obj_smoke" : ""),
+                     car("y", U, c.firstSteps == 9 ? 7 : 37)},
+                    c.cells);
+        const std::vector<std::string> broken = puzzle::brokenRules(t, c.cells);
+        if (c.broken.empty()) {
+            EXPECT_EQ(broken, std::vector<std::string>{}) << c.what;
+        } else {
+            EXPECT_NE(std::find(broken.begin(), broken.end(), c.broken), broken.end())
+                << c.what << ": " << testing::PrintToString(broken);
+        }
+    }
+    // A drive-through may be let pass, and nothing else then is broken.
+    const Layout through{{5, 5}, {8, 5}};
+    const LevelTable t = fixture({car("red", R, 9, none), car("y", U, 7)}, through);
+    EXPECT_EQ(puzzle::brokenRules(t, through, true), std::vector<std::string>{});
+}
+
+TEST(LayoutRules, APictureIsTheLevelFilesLayout) {
+    for (const LevelTable* t : levels::all())
+        EXPECT_EQ(puzzle::picture(puzzle::parseLayout(*t).cells), t->layout)
+            << "level " << t->level;
+}
+
+}  // namespace
