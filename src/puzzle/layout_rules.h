@@ -22,8 +22,8 @@ constexpr int kGridRows = 8;
 constexpr engine::Rect kRoomRect{0, 0, kGridCols* kCell, kGridRows* kCell};
 // The play room's pause button, where it stands: no car's way may cross it.
 constexpr engine::Rect kPauseButtonBox{46, 12, 86, 52};
-// The puff goes this many steps after the drive off; the car must still be
-// there then, or nothing removes it.
+// The puff goes this many steps after the drive off, by the car's own timer;
+// a car that has left before then takes its puff with it early.
 constexpr int kPuffLeaveSteps = kPuffSteps + 1;
 
 using Layout = std::vector<Cell>;  // by chain position
@@ -48,8 +48,8 @@ int stepsToLeave(const CarRow& car, Cell cell);
 // appears from nowhere inside the lot.
 bool popsIn(const CarRow& car, Cell cell);
 bool crossesPauseButton(const CarRow& car, Cell cell);
-// A car that leaves a smoke puff is destroyed on leaving the room; before
-// that its puff timer must have ended.
+// A car that leaves a smoke puff must still be in the room when its puff
+// timer ends, or its puff does not stay its steps.
 bool leavesItsPuff(const CarRow& car, Cell cell);
 
 // The forms a form lists, by the level's crash lists.

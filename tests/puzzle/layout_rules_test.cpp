@@ -153,9 +153,10 @@ TEST(LayoutRules, FastPlayLosesAReleaseExactlyWhenTheRuleSays) {
     }
 }
 
-// A car that has left the room before its puff timer ended leaves its puff
-// behind for good: one cell from its edge it needs 10 steps, two cells 19.
-TEST(LayoutRules, APuffOutlivesACarThatLeavesTooSoon) {
+// A puff stays its 10 steps only behind a car still in the room then: one
+// cell from its edge a car needs 10 steps to leave and its puff goes with it
+// a step early; two cells out it needs 19.
+TEST(LayoutRules, APuffLastsItsStepsOnlyBehindACarThatStaysLongEnough) {
     for (const int col : {12, 11}) {
         const LevelTable t =
             fixture({car("red", R, 9, none, "obj_smoke"), car("y", U, 7)}, {{col, 4}, {3, 4}});
@@ -164,8 +165,12 @@ TEST(LayoutRules, APuffOutlivesACarThatLeavesTooSoon) {
         testing_support::LevelWorld w(t);
         while (!w.standsFree("T_red")) w.rt.step();
         w.tapAndStep("T_red");
-        for (int i = 0; i < 40; ++i) w.rt.step();
-        EXPECT_EQ(w.liveCount("obj_smoke") > 0, col == 12) << "from column " << col;
+        const std::int64_t tapped = w.rt.stepNumber();
+        ASSERT_EQ(w.liveCount("obj_smoke"), 1);
+        for (int i = 0; i < 40 && w.liveCount("obj_smoke") > 0; ++i) w.rt.step();
+        EXPECT_EQ(w.rt.stepNumber() - tapped == puzzle::kPuffSteps, col == 11)
+            << "from column " << col << ", the puff went after " << w.rt.stepNumber() - tapped
+            << " steps";
     }
     EXPECT_FALSE(puzzle::leavesItsPuff(car("y", R, 9), {12, 4}));
 }
