@@ -100,6 +100,7 @@ public:
             pass_ = kGrouping;
             for (std::size_t g = 0; g < group.size(); ++g)
                 if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
+            regroup(group.front().fairCount, group.front().readableCount);
         }
         out.found = found_;
         out.nodes = nodes_;
@@ -268,6 +269,57 @@ private:
             if (lastBlocker_[x] >= 0 && lastBlocker_[x] <= static_cast<int>(j) && !leftOut_[x] &&
                 cellsFor(x).none())
                 return false;
+        return true;
+    }
+
+    // The layout found car by car, improved: the one move of one car to
+    // another cell that raises the grouping most (the first such, in chain
+    // and reading order), as long as the layout keeps every rule and its
+    // releases and pop-ins; then the next, until no move raises it.
+    void regroup(int fair, int readable) {
+        Layout cells;
+        for (int c : best_) cells.push_back(cellAt(c));
+        for (;;) {
+            const int now = groupingOf(t_, cells);
+            int bestGain = 0;
+            std::size_t bestCar = 0;
+            int bestCell = -1;
+            for (std::size_t j = 0; j < n_; ++j)
+                for (int c = 0; c < kCells; ++c) {
+                    if (!movable(cells, j, c)) continue;
+                    const Cell was = cells[j];
+                    cells[j] = cellAt(c);
+                    const int gain = groupingOf(t_, cells) - now;
+                    if (gain > bestGain) {
+                        const Releases r = releases(t_, cells);
+                        if (r.fairCount == fair && r.readableCount == readable &&
+                            popIns(t_, cells) == popInsBest_ && brokenRules(t_, cells).empty()) {
+                            bestGain = gain;
+                            bestCar = j;
+                            bestCell = c;
+                        }
+                    }
+                    cells[j] = was;
+                }
+            if (bestCell < 0) break;
+            cells[bestCar] = cellAt(bestCell);
+        }
+        for (std::size_t j = 0; j < n_; ++j) best_[j] = indexOf(cells[j]);
+    }
+
+    // Whether car j may stand in cell c of the layout, as far as its own cell
+    // tells: free, allowed, as often outside as before, on no earlier car's
+    // way and with no later car on its own way.
+    bool movable(const Layout& cells, std::size_t j, int c) const {
+        const CarFacts& f = facts_[j];
+        if (!f.allowed[c] || f.outside[c] != f.outside[indexOf(cells[j])]) return false;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (i == j) continue;
+            const int at = indexOf(cells[i]);
+            if (at == c) return false;
+            if (i < j && facts_[i].way[at][axisOf(t_.cars[j])][c]) return false;
+            if (i > j && f.way[c][axisOf(t_.cars[i])][at]) return false;
+        }
         return true;
     }
 

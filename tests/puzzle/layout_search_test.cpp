@@ -12,14 +12,13 @@ namespace {
 using puzzle::Cell;
 using puzzle::LevelTable;
 
-// The search over every level, once for the whole test program.
-const std::map<int, puzzle::SearchResult>& searched() {
-    static const std::map<int, puzzle::SearchResult> all = [] {
-        std::map<int, puzzle::SearchResult> out;
-        for (const LevelTable* t : levels::all()) out[t->level] = puzzle::searchLayout(*t);
-        return out;
-    }();
-    return all;
+// The search of a level, once for the whole test program.
+const puzzle::SearchResult& searched(int level) {
+    static std::map<int, puzzle::SearchResult> done;
+    auto it = done.find(level);
+    if (it == done.end())
+        it = done.emplace(level, puzzle::searchLayout(*levels::find(level))).first;
+    return it->second;
 }
 
 // What the search finds for each level: fair releases, readable releases, pop-ins.
@@ -40,7 +39,7 @@ constexpr Figures kBest[] = {
 
 TEST(LayoutSearch, EveryLevelGetsALayoutThatKeepsEveryRule) {
     for (const LevelTable* t : levels::all()) {
-        const puzzle::SearchResult& r = searched().at(t->level);
+        const puzzle::SearchResult& r = searched(t->level);
         ASSERT_TRUE(r.found) << "level " << t->level;
         EXPECT_EQ(puzzle::brokenRules(*t, r.cells), std::vector<std::string>{})
             << "level " << t->level;
@@ -61,7 +60,7 @@ TEST(LayoutSearch, ReachesTheMostFairAndThenReadableReleasesTheCarsAllow) {
         puzzle::ReleaseTargets targets(*t);
         const std::vector<puzzle::ReleaseTarget> best = targets.next();
         ASSERT_FALSE(best.empty());
-        const puzzle::LayoutScore& s = searched().at(t->level).score;
+        const puzzle::LayoutScore& s = searched(t->level).score;
         EXPECT_EQ(s.fair, best.front().fairCount) << "level " << t->level;
         EXPECT_EQ(s.readable, best.front().readableCount) << "level " << t->level;
         fair += s.fair;
@@ -74,7 +73,7 @@ TEST(LayoutSearch, ReachesTheMostFairAndThenReadableReleasesTheCarsAllow) {
 TEST(LayoutSearch, FindsWhatItFoundBefore) {
     int popIns = 0;
     for (const Figures& f : kBest) {
-        const puzzle::LayoutScore& s = searched().at(f.level).score;
+        const puzzle::LayoutScore& s = searched(f.level).score;
         EXPECT_EQ((std::array{s.fair, s.readable, s.popIns}),
                   (std::array{f.fair, f.readable, f.popIns}))
             << "level " << f.level;
@@ -86,9 +85,9 @@ TEST(LayoutSearch, FindsWhatItFoundBefore) {
 TEST(LayoutSearch, IsTheSameEveryTime) {
     for (const LevelTable* t : levels::all()) {
         const puzzle::SearchResult again = puzzle::searchLayout(*t);
-        EXPECT_EQ(puzzle::picture(again.cells), puzzle::picture(searched().at(t->level).cells))
+        EXPECT_EQ(puzzle::picture(again.cells), puzzle::picture(searched(t->level).cells))
             << "level " << t->level;
-        EXPECT_EQ(again.nodes, searched().at(t->level).nodes) << "level " << t->level;
+        EXPECT_EQ(again.nodes, searched(t->level).nodes) << "level " << t->level;
     }
 }
 
@@ -169,7 +168,7 @@ TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
                         judge(add(2, two), popInsOfTwo + popsIn[2][at[2]]);
             }
         }
-        const puzzle::LayoutScore& s = searched().at(t->level).score;
+        const puzzle::LayoutScore& s = searched(t->level).score;
         EXPECT_EQ((std::array{s.fair, s.readable, s.popIns}),
                   (std::array{best.fair, best.readable, best.popIns}))
             << "level " << t->level;
