@@ -28,27 +28,44 @@ trap cleanup EXIT
 row() { printf '| %-52s | %10s | %10s | %6s |\n' "$@"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-# bench FILTER COLUMN: the median of five runs of one Google Benchmark, one column of it.
+# bench FILTER COLUMN...: the median of five runs of one Google Benchmark,
+# the columns asked for, blank-separated.
 bench() {
-    SDL_VIDEODRIVER=dummy "$b/carpark_bench" --benchmark_filter="^$1\$" \
+    local filter=$1
+    shift
+    SDL_VIDEODRIVER=dummy "$b/carpark_bench" --benchmark_filter="^$filter\$" \
         --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         --benchmark_format=csv 2>/dev/null |
-        awk -F, -v col="$2" '
+        awk -F, -v cols="$*" '
             /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); at[$i] = i } next }
-            $1 ~ /_median"$/ { print $(at[col]) }'
+            $1 ~ /_median"$/ {
+                n = split(cols, want, " ")
+                for (k = 1; k <= n; k++) printf "%s%s", $(at[want[k]]), (k < n ? " " : "\n")
+            }'
 }
 
-# startup CMD...: the median wall time of 21 runs in ms, then the peak memory in MiB.
+# startup: the headless game from start to exit against SDL_Init alone, run
+# in turns (the machine's load falls on both alike), 31 times each; prints
+# the median times in ms, then the peak memory of each in MiB.
 startup() {
-    local times=() t0 t1
-    for _ in $(seq 21); do
+    local game=() floor=() t0 t1
+    for _ in $(seq 31); do
         t0=$EPOCHREALTIME
-        "$@" >/dev/null 2>&1
+        "$b/carpark" --headless --script "$work/quit.txt" --data-dir "$work/data" >/dev/null 2>&1
         t1=$EPOCHREALTIME
-        times+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }')")
+        game+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }')")
+        t0=$EPOCHREALTIME
+        "$b/floor_startup" >/dev/null 2>&1
+        t1=$EPOCHREALTIME
+        floor+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }')")
     done
-    printf '%s\n' "${times[@]}" | sort -n | sed -n 11p
-    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.1f\n", $1 / 1024 }'
+    printf '%s\n' "${game[@]}" | sort -n | sed -n 16p
+    printf '%s\n' "${floor[@]}" | sort -n | sed -n 16p
+    for cmd in "$b/carpark --headless --script $work/quit.txt --data-dir $work/data" \
+        "$b/floor_startup"; do
+        # shellcheck disable=SC2086
+        /usr/bin/time -f '%M' $cmd 2>&1 >/dev/null | tail -1 | awk '{ printf "%.1f\n", $1 / 1024 }'
+    done
 }
 
 # idle CMD...: the CPU of the process (user + system, % of one core) over 10 s
@@ -72,11 +89,10 @@ echo "|---|---|---|---|"
 # Start-up: the headless game from start to exit, against SDL_Init alone.
 printf 'quit\n' >"$work/quit.txt"
 mkdir -p "$work/data"
-mapfile -t game < <(startup "$b/carpark" --headless --script "$work/quit.txt" --data-dir "$work/data")
-mapfile -t floor < <(startup "$b/floor_startup")
-row "headless start to exit (ms)" "${game[0]}" "${floor[0]}" "$(ratio "${game[0]}" "${floor[0]}")"
-row "headless start to exit, peak memory (MiB)" "${game[1]}" "${floor[1]}" \
-    "$(ratio "${game[1]}" "${floor[1]}")"
+mapfile -t start < <(startup)
+row "headless start to exit (ms)" "${start[0]}" "${start[1]}" "$(ratio "${start[0]}" "${start[1]}")"
+row "headless start to exit, peak memory (MiB)" "${start[2]}" "${start[3]}" \
+    "$(ratio "${start[2]}" "${start[3]}")"
 
 # One 832x512 software frame of each kind of room, against a bare frame.
 floorFrame=$(SDL_VIDEODRIVER=dummy "$b/floor_frame")
@@ -100,14 +116,20 @@ if ! $quick; then
 fi
 
 # The step: its cost should grow with the number of instances, no faster.
-one=$(bench "BM_Step/1" real_time)
+# Against the targets: 0.3 ms at 1,000 instances, 1 ms at 3,000.
 for n in 1 10 100 1000 3000; do
-    us=$(bench "BM_Step/$n" real_time)
-    allocs=$(bench "BM_Step/$n" allocs/step)
-    linear=$(awk -v o="$one" -v n="$n" 'BEGIN { printf "%.2f", o * n }')
-    row "one step, $n moving (us; floor: 1 moving x $n)" "$us" "$linear" "$(ratio "$us" "$linear")"
+    read -r us allocs < <(bench "BM_Step/$n" real_time allocs/step)
+    target="-"
+    [ "$n" = 1000 ] && target=300
+    [ "$n" = 3000 ] && target=1000
+    r="-"
+    [ "$target" != "-" ] && r=$(ratio "$us" "$target")
+    row "one step, $n moving (us; target, not a floor)" "$us" "$target" "$r"
     row "  heap allocations per step" "$allocs" "0" "-"
 done
-rate=$(bench "BM_ScriptedPlayThrough" steps/s)
-row "50-level play-through (million steps/s)" "$(awk -v r="$rate" 'BEGIN { printf "%.2f", r / 1e6 }')" \
-    "-" "-"
+# The play-through, its data folder on tmpfs; then with the file in memory.
+for run in "BM_ScriptedPlayThrough:data folder on tmpfs" "BM_ScriptedPlayThroughInMemory:file in memory"; do
+    rate=$(bench "${run%%:*}" steps/s)
+    row "50-level play-through, ${run#*:} (M steps/s)" \
+        "$(awk -v r="$rate" 'BEGIN { printf "%.2f", r / 1e6 }')" "-" "-"
+done

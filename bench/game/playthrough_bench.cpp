@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/fakes.h"
 #include "game/game.h"
@@ -21,11 +22,14 @@ long playEveryLevel(engine::Runtime& rt) {
     rt.gotoRoom(shell::kLevelsRoom);
     for (const puzzle::LevelTable* t : levels::all()) {
         rt.gotoRoom(shell::playRoomName(t->level));
-        const std::string room = rt.room().name;
+        const engine::Room* room = &rt.room();
+        // The player's side looks each car up once, so the figure is the game's.
+        std::vector<const engine::ObjectType*> freeForms;
+        for (const puzzle::CarRow& car : t->cars) freeForms.push_back(&rt.object(car.free));
         std::size_t next = 0;
-        for (int guard = 0; guard < 5000 && rt.room().name == room; ++guard, ++steps) {
-            if (next < t->cars.size()) {
-                const engine::Instance* car = rt.firstLive(t->cars[next].free);
+        for (int guard = 0; guard < 5000 && &rt.room() == room; ++guard, ++steps) {
+            if (next < freeForms.size()) {
+                const engine::Instance* car = rt.firstLive(*freeForms[next]);
                 if (car && car->speed == 0) {
                     const engine::Rect b = car->box();
                     rt.queuePointerRelease(b.centreX(), b.centreY());
@@ -55,11 +59,9 @@ struct DataFolder {
     }
 };
 
-void BM_ScriptedPlayThrough(benchmark::State& state) {
-    DataFolder folder;
+void playThrough(benchmark::State& state, engine::Storage& storage) {
     long steps = 0;
     engine::NullAudio audio;
-    platform::DirectoryStorage storage(folder.path.string());
     engine::FakeAdService ads;
     for (auto _ : state) {
         // Only the steps are timed: building the game is the start-up's figure.
@@ -77,6 +79,19 @@ void BM_ScriptedPlayThrough(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["levels"] = static_cast<double>(levels::all().size());
 }
+
+void BM_ScriptedPlayThrough(benchmark::State& state) {
+    DataFolder folder;
+    platform::DirectoryStorage storage(folder.path.string());
+    playThrough(state, storage);
+}
 BENCHMARK(BM_ScriptedPlayThrough)->Unit(benchmark::kMillisecond);
+
+// The same with the progress file in memory: the runtime and the game alone.
+void BM_ScriptedPlayThroughInMemory(benchmark::State& state) {
+    engine::MemoryStorage storage;
+    playThrough(state, storage);
+}
+BENCHMARK(BM_ScriptedPlayThroughInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
+    bool operator==(const Rect&) const = default;
     bool empty() const { return right <= left || bottom <= top; }
     // Sharing at least one pixel: boxes that only touch do not overlap.
     bool overlaps(const Rect& o) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -45,6 +46,11 @@ void Runtime::addRoom(Room room) {
 }
 
 bool Runtime::hasObject(const std::string& name) const { return objects_.count(name) != 0; }
+
+const ObjectType* Runtime::findObject(const std::string& name) const {
+    auto it = objects_.find(name);
+    return it == objects_.end() ? nullptr : it->second.get();
+}
 
 const ObjectType& Runtime::object(const std::string& name) const {
     auto it = objects_.find(name);
@@ -237,9 +243,13 @@ void Runtime::changeAll(const std::string& from, const std::string& to) {
     forEach(from, [&](Instance& i) { change(i, to); });
 }
 
+// An instance is of the object named so exactly when it points at that
+// object's type: every type has its own name.
 void Runtime::forEach(const std::string& name, const std::function<void(Instance&)>& fn) {
+    const ObjectType* type = findObject(name);
+    if (!type) return;
     for (Instance* inst : instances()) {
-        if (!inst->destroyed && inst->name() == name) fn(*inst);
+        if (!inst->destroyed && inst->object == type) fn(*inst);
     }
 }
 
@@ -270,8 +280,13 @@ std::vector<Instance*> Runtime::instances() const {
 }
 
 Instance* Runtime::firstLive(const std::string& name) const {
+    const ObjectType* type = findObject(name);
+    return type ? firstLive(*type) : nullptr;
+}
+
+Instance* Runtime::firstLive(const ObjectType& type) const {
     for (const auto& inst : instances_)
-        if (inst->live() && inst->name() == name) return inst.get();
+        if (inst->live() && inst->object == &type) return inst.get();
     return nullptr;
 }
 
@@ -292,27 +307,36 @@ void Runtime::drawOrder(std::vector<const Instance*>& out) const {
 
 // ---- the phases of a step ------------------------------------------------------
 
+// Each phase visits the instances that exist when it begins: those below
+// the count it takes at its start. Instances made meanwhile are appended
+// after them, destroyed ones stay in place until the step ends, and a room
+// change, which replaces them all, drops the rest of the step.
+
 void Runtime::phaseInput() {
-    const std::vector<PointerRelease> pointers = std::move(pointerQueue_);
-    const int keys = keyQueue_;
+    if (pointerQueue_.empty() && keyQueue_ == 0) return;
+    std::swap(pointers_, pointerQueue_);
     pointerQueue_.clear();
+    const int keys = keyQueue_;
     keyQueue_ = 0;
     // Instances made by one release's handler take no input until the next step.
-    const std::vector<Instance*> present = instances();
-    for (const PointerRelease& p : pointers) {
-        std::vector<Instance*> hit;
-        for (Instance* inst : present)
+    const std::size_t present = instances_.size();
+    for (const PointerRelease& p : pointers_) {
+        hit_.clear();
+        for (std::size_t i = 0; i < present; ++i) {
+            Instance* inst = instances_[i].get();
             if (inst->live() && inst->object->pointer && inst->box().contains(p.x, p.y))
-                hit.push_back(inst);
-        for (Instance* inst : hit) {
+                hit_.push_back(inst);
+        }
+        for (Instance* inst : hit_) {
             if (aborted_) return;
             if (inst->live() && inst->object->pointer) run(inst->object->pointer, *inst);
         }
         if (aborted_) return;
     }
     for (int k = 0; k < keys; ++k) {
-        for (Instance* inst : present) {
+        for (std::size_t i = 0; i < present; ++i) {
             if (aborted_) return;
+            Instance* inst = instances_[i].get();
             if (inst->live() && inst->object->key) run(inst->object->key, *inst);
         }
         if (aborted_) return;
@@ -320,15 +344,17 @@ void Runtime::phaseInput() {
 }
 
 void Runtime::phaseStep() {
-    for (Instance* inst : instances()) {
-        if (aborted_) return;
+    const std::size_t present = instances_.size();
+    for (std::size_t i = 0; i < present && !aborted_; ++i) {
+        Instance* inst = instances_[i].get();
         if (inst->live() && inst->object->step) run(inst->object->step, *inst);
     }
 }
 
 void Runtime::phaseMotion() {
     const Rect roomBox = roomRect();
-    for (Instance* inst : instances()) {
+    for (const auto& owned : instances_) {
+        Instance* inst = owned.get();
         if (!inst->live()) continue;
         if (inst->speed != 0 && inst->direction != Dir::None) {
             inst->x += dirDx(inst->direction) * inst->speed;
@@ -346,7 +372,9 @@ void Runtime::phaseMotion() {
 }
 
 void Runtime::phaseTimers() {
-    for (Instance* inst : instances()) {
+    const std::size_t present = instances_.size();
+    for (std::size_t i = 0; i < present && !aborted_; ++i) {
+        Instance* inst = instances_[i].get();
         for (int t = 0; t < kTimers; ++t) {
             if (aborted_) return;
             if (!inst->live()) break;
@@ -358,35 +386,92 @@ void Runtime::phaseTimers() {
 
 void Runtime::phaseLeave() {
     const Rect roomBox = roomRect();
-    for (Instance* inst : instances()) {
-        if (aborted_) return;
+    const std::size_t present = instances_.size();
+    for (std::size_t i = 0; i < present && !aborted_; ++i) {
+        Instance* inst = instances_[i].get();
         if (!inst->live() || !inst->inRoom || inst->box().overlaps(roomBox)) continue;
         inst->inRoom = false;
         run(inst->object->leave, *inst);
     }
 }
 
+// The boxes of the instances the overlap phase visits, as they stand now.
+void Runtime::indexBoxes(std::size_t present) {
+    boxes_.resize(present);
+    take_.resize(present);
+    for (std::size_t i = 0; i < present; ++i) {
+        const Instance& inst = *instances_[i];
+        take_[i] = inst.live() ? 1 : 0;
+        boxes_[i] = inst.box();
+    }
+    grid_.build(boxes_, take_);
+}
+
+// Every holder is tested only against the instances near it in a grid of
+// the boxes, which the phase builds anew after any handler has run (it may
+// have moved, changed, frozen or freed anything); the visiting order is the
+// same as testing every pair.
 void Runtime::phaseOverlap() {
-    const std::vector<Instance*> all = instances();
-    std::unordered_map<const ObjectType*, std::vector<Instance*>> byObject;
-    for (Instance* inst : all) byObject[inst->object].push_back(inst);
-    for (Instance* holder : all) {
+    const std::size_t present = instances_.size();
+    bool holders = false;
+    for (std::size_t i = 0; i < present && !holders; ++i)
+        holders = instances_[i]->live() && !instances_[i]->object->overlaps.empty();
+    if (!holders) return;
+    // An instance is visited as an instance of the object it had when the phase began.
+    startObject_.resize(present);
+    for (std::size_t i = 0; i < present; ++i)
+        startObject_[i] = instances_[i]->destroyed ? nullptr : instances_[i]->object;
+    indexBoxes(present);
+    bool moved = false;  // a handler has run since the grid was built
+    for (std::size_t h = 0; h < present; ++h) {
+        if (aborted_) return;
+        Instance* holder = instances_[h].get();
+        if (!holder->live()) continue;
         const ObjectType* type = holder->object;
+        if (type->overlaps.empty()) continue;
+        if (moved) {
+            indexBoxes(present);
+            moved = false;
+        }
+        grid_.near(h, near_);
+        bool found = true;            // `near_` holds the instances near this holder
+        if (near_.empty()) continue;  // no rule of it can meet anything
         for (std::size_t r = 0; r < type->overlaps.size(); ++r) {
             const OverlapRule& rule = type->overlaps[r];
             if (!rule.target) {
-                const auto found = objects_.find(rule.object);
-                if (found == objects_.end()) continue;
-                rule.target = found->second.get();
+                const auto it = objects_.find(rule.object);
+                if (it == objects_.end()) continue;
+                rule.target = it->second.get();
             }
             const ObjectType* listed = rule.target;
-            auto it = byObject.find(listed);
-            if (it == byObject.end()) continue;
-            for (Instance* other : it->second) {
+            int last = -1;  // the last instance this rule has visited
+            for (bool again = true; again;) {
+                again = false;
+                if (moved) {
+                    indexBoxes(present);
+                    moved = false;
+                    found = false;
+                }
+                if (!found) {
+                    grid_.near(h, near_);
+                    found = true;
+                }
+                for (const int o : near_) {
+                    if (o <= last) continue;
+                    if (aborted_) return;
+                    if (!holder->live() || holder->object != type) break;
+                    last = o;
+                    Instance* other = instances_[static_cast<std::size_t>(o)].get();
+                    if (other == holder || !other->live() || other->object != listed ||
+                        startObject_[static_cast<std::size_t>(o)] != listed)
+                        continue;
+                    if (!holder->box().overlaps(other->box())) continue;
+                    runOverlap(rule.handler, *holder, *other);
+                    moved = true;
+                    again = true;  // the rest of this rule, from the grid as things stand now
+                    break;
+                }
                 if (aborted_) return;
-                if (!holder->live() || holder->object != type) break;
-                if (other == holder || !other->live() || other->object != listed) continue;
-                if (holder->box().overlaps(other->box())) runOverlap(rule.handler, *holder, *other);
             }
             if (!holder->live() || holder->object != type) break;
         }

@@ -67,6 +67,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/box_grid.h"
 #include "engine/canvas.h"
 #include "engine/geometry.h"
 #include "engine/ports.h"
@@ -210,6 +211,7 @@ public:
     void setTimer(Instance& inst, int timer, int steps);
     std::vector<Instance*> instances() const;  // not destroyed, creation order
     Instance* firstLive(const std::string& object) const;
+    Instance* firstLive(const ObjectType& type) const;
     std::vector<const Instance*> drawOrder() const;           // live, deepest first
     void drawOrder(std::vector<const Instance*>& out) const;  // the same, into `out`
 
@@ -247,6 +249,7 @@ private:
     Rect roomRect() const;
     void requestRoom(std::size_t index);
     Instance* makeInstance(const ObjectType& type, int x, int y);
+    const ObjectType* findObject(const std::string& name) const;  // null: none
 
     void phaseInput();
     void phaseStep();
@@ -254,6 +257,7 @@ private:
     void phaseTimers();
     void phaseLeave();
     void phaseOverlap();
+    void indexBoxes(std::size_t present);
 
     Audio& audio_;
     Storage& storage_;
@@ -261,7 +265,7 @@ private:
     std::string platform_;
     TraceSink* trace_ = nullptr;
 
-    std::map<std::string, std::unique_ptr<ObjectType>> objects_;
+    std::unordered_map<std::string, std::unique_ptr<ObjectType>> objects_;
     std::vector<Room> rooms_;
     std::size_t current_ = 0;
     std::vector<std::unique_ptr<Instance>> instances_;
@@ -278,6 +282,14 @@ private:
     bool ended_ = false;
     bool started_ = false;
     std::vector<PointerRelease> pointerQueue_;
+    // Kept from step to step, so a step in the steady state allocates nothing.
+    std::vector<PointerRelease> pointers_;
+    std::vector<Instance*> hit_;
+    std::vector<const ObjectType*> startObject_;
+    std::vector<Rect> boxes_;
+    std::vector<char> take_;
+    std::vector<int> near_;
+    BoxGrid grid_;
     int keyQueue_ = 0;
     std::unordered_map<std::string, std::string> globals_;
     Instance roomStandIn_;

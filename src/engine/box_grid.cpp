@@ -1,0 +1,166 @@
+#include "engine/box_grid.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace engine {
+
+namespace {
+
+// Up to this many boxes, testing each is quicker than any grid.
+constexpr std::size_t kFew = 48;
+
+// A box of no size still "shares a pixel" with a box round its corner (see
+// Rect::overlaps), so every box counts as covering its first pixel at least.
+Rect covered(const Rect& b) {
+    return {b.left, b.top, std::max(b.left + 1, b.right), std::max(b.top + 1, b.bottom)};
+}
+
+int floorDiv(long long a, int b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
+
+}  // namespace
+
+void BoxGrid::build(const std::vector<Rect>& boxes, const std::vector<char>& take) {
+    // Most steps move nothing: the grid of the step before still holds.
+    boxes_ = &boxes;
+    if (built_ && boxes == lastBoxes_ && take == lastTake_) return;
+    built_ = true;
+    lastBoxes_ = boxes;
+    lastTake_ = take;
+    const std::size_t n = boxes.size();
+    long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!take[i]) continue;
+        const Rect c = covered(boxes[i]);
+        left = std::min<long long>(left, c.left);
+        top = std::min<long long>(top, c.top);
+        right = std::max<long long>(right, c.right);
+        bottom = std::max<long long>(bottom, c.bottom);
+        ++count;
+    }
+    few_ = count <= kFew;
+    if (few_) return pairUp(boxes, take);
+    seen_.assign(n, 0);
+    stamp_ = 0;
+    if (count == 0) {
+        cols_ = rows_ = 0;
+        start_.assign(1, 0);
+        items_.clear();
+        return;
+    }
+    // Cells of a car's size, larger while there would be far more cells than boxes.
+    const long long most = 4 * static_cast<long long>(count) + 16;
+    cell_ = 64;
+    while (((right - left) / cell_ + 1) * ((bottom - top) / cell_ + 1) > most) cell_ *= 2;
+    left_ = static_cast<int>(left);
+    top_ = static_cast<int>(top);
+    cols_ = static_cast<int>((right - left - 1) / cell_ + 1);
+    rows_ = static_cast<int>((bottom - top - 1) / cell_ + 1);
+    const std::size_t cells = static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_);
+    start_.assign(cells + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!take[i]) continue;
+        const Span s = cellsOf(boxes[i]);
+        for (int y = s.y0; y <= s.y1; ++y)
+            for (int x = s.x0; x <= s.x1; ++x)
+                ++start_[static_cast<std::size_t>(y * cols_ + x) + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) start_[c + 1] += start_[c];
+    items_.resize(static_cast<std::size_t>(start_[cells]));
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!take[i]) continue;
+        const Span s = cellsOf(boxes[i]);
+        for (int y = s.y0; y <= s.y1; ++y)
+            for (int x = s.x0; x <= s.x1; ++x)
+                items_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(y * cols_ + x)]++)] =
+                    static_cast<int>(i);
+    }
+}
+
+BoxGrid::Span BoxGrid::cellsOf(const Rect& box) const {
+    const Rect c = covered(box);
+    const auto col = [this](long long x) {
+        return std::clamp(floorDiv(x - left_, cell_), 0, cols_ - 1);
+    };
+    const auto row = [this](long long y) {
+        return std::clamp(floorDiv(y - top_, cell_), 0, rows_ - 1);
+    };
+    return {col(c.left), row(c.top), col(static_cast<long long>(c.right) - 1),
+            row(static_cast<long long>(c.bottom) - 1)};
+}
+
+// Every pair of the few boxes that overlap, as each box's list of the
+// others: the boxes in order of their left edge, each tested only against
+// those whose left edge comes before its right one.
+void BoxGrid::pairUp(const std::vector<Rect>& boxes, const std::vector<char>& take) {
+    const std::size_t n = boxes.size();
+    order_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!take[i]) continue;
+        // Insertion: rooms list their instances mostly in order already.
+        const int left = boxes[i].left;
+        std::size_t at = order_.size();
+        order_.push_back(static_cast<int>(i));
+        while (at > 0 && boxes[static_cast<std::size_t>(order_[at - 1])].left > left) {
+            order_[at] = order_[at - 1];
+            --at;
+        }
+        order_[at] = static_cast<int>(i);
+    }
+    pairs_.clear();
+    for (std::size_t a = 0; a < order_.size(); ++a) {
+        const Rect& box = boxes[static_cast<std::size_t>(order_[a])];
+        for (std::size_t b = a + 1; b < order_.size(); ++b) {
+            const Rect& other = boxes[static_cast<std::size_t>(order_[b])];
+            if (other.left >= box.right) break;  // nor any after it
+            if (box.overlaps(other)) pairs_.push_back({order_[a], order_[b]});
+        }
+    }
+    partnerStart_.assign(n + 1, 0);
+    partners_.clear();
+    if (pairs_.empty()) return;
+    for (const auto& [i, j] : pairs_) {
+        ++partnerStart_[static_cast<std::size_t>(i) + 1];
+        ++partnerStart_[static_cast<std::size_t>(j) + 1];
+    }
+    for (std::size_t i = 0; i < n; ++i) partnerStart_[i + 1] += partnerStart_[i];
+    partners_.resize(static_cast<std::size_t>(partnerStart_[n]));
+    fill_.assign(partnerStart_.begin(), partnerStart_.end() - 1);
+    for (const auto& [i, j] : pairs_) {
+        partners_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(i)]++)] = j;
+        partners_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(j)]++)] = i;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        std::sort(partners_.begin() + partnerStart_[i], partners_.begin() + partnerStart_[i + 1]);
+}
+
+void BoxGrid::near(std::size_t index, std::vector<int>& out) {
+    out.clear();
+    if (few_) {
+        out.assign(partners_.begin() + partnerStart_[index],
+                   partners_.begin() + partnerStart_[index + 1]);
+        return;
+    }
+    if (cols_ == 0) return;
+    if (++stamp_ == 0) {  // wrapped: no old stamp may match
+        std::fill(seen_.begin(), seen_.end(), 0);
+        stamp_ = 1;
+    }
+    seen_[index] = stamp_;  // not itself
+    const Span s = cellsOf((*boxes_)[index]);
+    for (int y = s.y0; y <= s.y1; ++y)
+        for (int x = s.x0; x <= s.x1; ++x) {
+            const std::size_t cell = static_cast<std::size_t>(y * cols_ + x);
+            for (int k = start_[cell]; k < start_[cell + 1]; ++k) {
+                const int i = items_[static_cast<std::size_t>(k)];
+                if (seen_[static_cast<std::size_t>(i)] == stamp_) continue;
+                seen_[static_cast<std::size_t>(i)] = stamp_;
+                out.push_back(i);
+            }
+        }
+    std::sort(out.begin(), out.end());
+}
+
+}  // namespace engine
