@@ -34,6 +34,23 @@ std::map<std::string, std::string> look(const CarRow& car, const char* form) {
         {"kind", "car"}, {"colour", car.colour}, {"facing", exitName(car.exit)}, {"form", form}};
 }
 
+// An arrival that starts inside the room fades in as it rolls to its place,
+// over its whole arrival: the painters read that from its look.
+std::map<std::string, std::string> arrivalLook(const CarRow& car, const ParsedLayout& layout,
+                                               std::size_t chainPosition) {
+    std::map<std::string, std::string> out = look(car, "arriving");
+    if (!layout.error.empty() || car.steps <= 0) return out;
+    const Spot s = spotOf(car, layout.cells[chainPosition]);
+    const engine::PictureBox b = carBox(car.exit);
+    const engine::Rect start{s.startX - b.originX, s.startY - b.originY,
+                             s.startX - b.originX + b.width, s.startY - b.originY + b.height};
+    if (start.overlaps(engine::Rect{0, 0, shell::kRoomWidth, shell::kRoomHeight})) {
+        out["fade_in_steps"] = std::to_string(car.steps);
+        out["fade_in_timer"] = std::to_string(kArrivalTimer);
+    }
+    return out;
+}
+
 void crash(Runtime& rt, bool silent) {
     if (!silent) rt.playSound("out_crash");
     shell::createFailScreen(rt);
@@ -176,6 +193,7 @@ void definePuffs(Runtime& rt) {
 void defineLevel(Runtime& rt, const LevelTable& table) {
     const Forms forms{table};
     const std::size_t count = table.cars.size();
+    const ParsedLayout layout = parseLayout(table);
     for (std::size_t i = 0; i < count; ++i) {
         const CarRow& car = table.cars[i];
         const bool first = i == 0;
@@ -196,7 +214,7 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
                              r.destroy(self);
                              r.create(parked, self.x, self.y);
                          }},
-                         .look = look(car, "arriving")});
+                         .look = arrivalLook(car, layout, i)});
 
         // Locked form: inert ones have no handlers at all.
         if (!first) {

@@ -6,16 +6,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/fakes.h"
+#include "levels/levels.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/pen.h"
 #include "platform/sdl/sdl_app.h"
+#include "puzzle/cars.h"
+#include "shell/shell.h"
 #include "support/game_world.h"
 #include "support/test_room.h"
 #include "support/world.h"
@@ -484,6 +488,48 @@ TEST(SdlFrame, AVeilDarkensEverythingDrawnBeforeIt) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(plain);
+}
+
+// A car that pops in inside the lot fades in while it rolls to its place;
+// one that comes from outside is opaque all the way.
+TEST(SdlFrame, APopInFadesInWhileItRollsToItsPlace) {
+    testing_support::GameWorld w;
+    const engine::Rect room{0, 0, 832, 512};
+    std::ostringstream err;
+    sdl::Fonts fonts("", err);
+    Surface s;
+    sdl::FrameDrawer drawer(s.renderer, fonts);
+    const sdl::Letterbox box = sdl::fitRoom(400, 200, 832, 512);
+    sdl::DrawList list;
+    bool sawPopIn = false, sawOutsider = false;
+    for (const puzzle::LevelTable* t : levels::all()) {
+        w.rt.gotoRoom(shell::playRoomName(t->level));
+        std::map<const engine::ObjectType*, bool> inside;
+        for (const puzzle::CarRow& car : t->cars) {
+            const engine::Instance* a = w.rt.firstLive(car.arrival);
+            inside[a->object] = a->box().overlaps(room);
+        }
+        for (int step = 0; step < 3; ++step) {
+            drawer.list(w.rt, box, 400, 200, list);
+            for (const sdl::DrawItem& item : list.items) {
+                const auto it = inside.find(item.object);
+                if (it == inside.end()) continue;
+                if (it->second) {
+                    sawPopIn = true;
+                    const int total = std::stoi(item.object->look.at("fade_in_steps"));
+                    const int left = item.inst->timers[puzzle::kArrivalTimer];
+                    EXPECT_EQ(item.opacity, (total - left) * 255 / total) << item.object->name;
+                    EXPECT_LT(item.opacity, 255) << item.object->name;
+                } else {
+                    sawOutsider = true;
+                    EXPECT_EQ(item.opacity, 255) << item.object->name;
+                }
+            }
+            w.rt.step();
+        }
+    }
+    EXPECT_TRUE(sawPopIn);
+    EXPECT_TRUE(sawOutsider);
 }
 
 }  // namespace
