@@ -94,6 +94,26 @@ bool crossesPauseButton(const CarRow& car, Cell cell) {
     return wayOf(car, cell).overlaps(kPauseButtonBox);
 }
 
+engine::Rect arrivalBoxAt(const CarRow& car, Cell cell, int step) {
+    const Spot s = spotOf(car, cell);
+    const engine::Dir d = direction(car.exit);
+    return boxAt(car, s.startX + engine::dirDx(d) * kArrivalSpeed * step,
+                 s.startY + engine::dirDy(d) * kArrivalSpeed * step);
+}
+
+bool sweepsOver(const CarRow& a, Cell aCell, const CarRow& b, Cell bCell) {
+    const engine::Rect parked = parkedBox(b, bCell);
+    for (int step = b.steps; step < a.steps; ++step)
+        if (arrivalBoxAt(a, aCell, step).overlaps(parked)) return true;
+    return false;
+}
+
+bool arrivesUnderPauseButton(const CarRow& car, Cell cell) {
+    for (int step = 0; step < car.steps; ++step)
+        if (arrivalBoxAt(car, cell, step).overlaps(kPauseButtonBox)) return true;
+    return false;
+}
+
 bool leavesItsPuff(const CarRow& car, Cell cell) {
     return !car.smoke.empty() && stepsToLeave(car, cell) < kPuffLeaveSteps;
 }
@@ -167,6 +187,23 @@ std::vector<std::size_t> drivingThrough(const LevelTable& t, const Layout& cells
 int popIns(const LevelTable& t, const Layout& cells) {
     int out = 0;
     for (std::size_t i = 0; i < t.cars.size(); ++i) out += popsIn(t.cars[i], cells[i]);
+    return out;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> arrivalSweeps(const LevelTable& t,
+                                                               const Layout& cells) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t a = 0; a < t.cars.size(); ++a)
+        for (std::size_t b = 0; b < t.cars.size(); ++b)
+            if (a != b && sweepsOver(t.cars[a], cells[a], t.cars[b], cells[b]))
+                out.emplace_back(a, b);
+    return out;
+}
+
+int arrivalsUnderPauseButton(const LevelTable& t, const Layout& cells) {
+    int out = 0;
+    for (std::size_t i = 0; i < t.cars.size(); ++i)
+        out += arrivesUnderPauseButton(t.cars[i], cells[i]);
     return out;
 }
 

@@ -9,6 +9,7 @@
 // strip from its parked place to the edge on its exit side.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -48,6 +49,16 @@ int stepsToLeave(const CarRow& car, Cell cell);
 // appears from nowhere inside the lot.
 bool popsIn(const CarRow& car, Cell cell);
 bool crossesPauseButton(const CarRow& car, Cell cell);
+// Where the arrival form stands once the room has run `step` steps (0: when
+// it is created), while it still arrives: every arrival starts in the room's
+// first step and rolls 5 pixels a step until its timer parks it.
+engine::Rect arrivalBoxAt(const CarRow& car, Cell cell, int step);
+// An arrival sweep: car a's arrival form, at some step, covers a pixel of
+// car b's parked form, b having parked by then. Harmless in play (no list
+// names an arrival form), but it looks like one car driving through another.
+bool sweepsOver(const CarRow& a, Cell aCell, const CarRow& b, Cell bCell);
+// The arrival form passes under the pause button at some step.
+bool arrivesUnderPauseButton(const CarRow& car, Cell cell);
 // A car that leaves a smoke puff must still be in the room when its puff
 // timer ends, or its puff does not stay its steps.
 bool leavesItsPuff(const CarRow& car, Cell cell);
@@ -81,6 +92,10 @@ Releases releases(const LevelTable& t, const Layout& cells);
 // Cars whose way, in their turn, holds a later car: they drive through it.
 std::vector<std::size_t> drivingThrough(const LevelTable& t, const Layout& cells);
 int popIns(const LevelTable& t, const Layout& cells);
+// The arrival sweeps of a layout, as pairs (the arriving car, the parked car).
+std::vector<std::pair<std::size_t, std::size_t>> arrivalSweeps(const LevelTable& t,
+                                                               const Layout& cells);
+int arrivalsUnderPauseButton(const LevelTable& t, const Layout& cells);
 
 // Every rule a layout must keep, as texts naming the rule and the car; empty
 // when the layout keeps them all. Drive-throughs are among them unless

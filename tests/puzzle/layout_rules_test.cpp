@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "levels/levels.h"
 #include "levels/table_terms.h"
 #include "support/level_play.h"
@@ -100,6 +102,109 @@ TEST(LayoutRules, PopInsAreTheArrivalsTheRuntimeFindsInTheRoom) {
     }
     EXPECT_GT(popIns, 0);
     EXPECT_GT(outside, 0);
+}
+
+// What the runtime shows while the cars arrive, step by step until every one
+// has parked: which arrival forms cover a pixel of which parked form, and
+// which pass under the pause button (a fixture's room has none: there, where
+// the play room has it).
+struct Arriving {
+    std::vector<std::pair<std::size_t, std::size_t>> sweeps;
+    int underPause = 0;
+};
+Arriving watchArrivals(const LevelTable& t) {
+    testing_support::LevelWorld w(t);
+    const engine::Instance* button = w.rt.firstLive("obj_pause");
+    const engine::Rect pause = button ? button->box() : puzzle::kPauseButtonBox;
+    std::set<std::pair<std::size_t, std::size_t>> sweeps;
+    std::set<std::size_t> underPause;
+    for (;;) {
+        for (std::size_t a = 0; a < t.cars.size(); ++a) {
+            const engine::Instance* arriving = w.rt.firstLive(t.cars[a].arrival);
+            if (!arriving) continue;
+            if (arriving->box().overlaps(pause)) underPause.insert(a);
+            for (std::size_t b = 0; b < t.cars.size(); ++b) {
+                const engine::Instance* parked = w.rt.firstLive(puzzle::parkedForm(t, b));
+                if (b != a && parked && arriving->box().overlaps(parked->box()))
+                    sweeps.emplace(a, b);
+            }
+        }
+        if (w.rt.stepNumber() >= w.arrivalsEnd()) break;
+        w.rt.step();
+    }
+    return {{sweeps.begin(), sweeps.end()}, static_cast<int>(underPause.size())};
+}
+
+// Every level as it stands, and two cars in a lane where the step or the
+// pixel decides: the runtime sees an arrival sweep exactly when the rule
+// says, and an arrival under the pause button too.
+TEST(LayoutRules, ArrivalSweepsAreTheOverlapsTheRuntimeShows) {
+    int sweeps = 0, clear = 0, underPause = 0;
+    for (const LevelTable* t : levels::all()) {
+        const Layout cells = puzzle::parseLayout(*t).cells;
+        const Arriving seen = watchArrivals(*t);
+        EXPECT_EQ(puzzle::arrivalSweeps(*t, cells), seen.sweeps) << "level " << t->level;
+        EXPECT_EQ(puzzle::arrivalsUnderPauseButton(*t, cells), seen.underPause)
+            << "level " << t->level;
+        (seen.sweeps.empty() ? clear : sweeps) += 1;
+        underPause += seen.underPause;
+    }
+    EXPECT_GT(sweeps, 0);
+    EXPECT_GT(clear, 0);
+    EXPECT_EQ(underPause, 0);  // none today; the fixtures below have some
+
+    struct Case {
+        const char* what;
+        puzzle::Exit exit;  // of the second car, arriving into (3, 4)
+        int steps;
+        puzzle::Exit parkedExit;  // of the first car, parked by then
+        Cell parkedAt;
+        int parkedSteps;
+        bool sweeps;
+    };
+    const Case cases[] = {
+        {"one step behind", R, 20, R, {2, 4}, 19, true},
+        {"parked in the same step", R, 20, R, {2, 4}, 20, false},
+        {"parked one step later", R, 20, R, {2, 4}, 21, false},
+        {"a narrow car reached", R, 20, U, {2, 4}, 16, true},
+        {"a narrow car just missed", R, 20, U, {2, 4}, 17, false},
+        {"two cells back", R, 30, R, {1, 4}, 17, true},
+        {"two cells back, missed", R, 30, R, {1, 4}, 18, false},
+        {"ahead of it", R, 30, R, {4, 4}, 5, false},
+        {"down a column", D, 10, L, {3, 3}, 6, true},
+        {"down a column, missed", D, 10, L, {3, 3}, 7, false},
+        {"up a column", U, 10, U, {3, 5}, 5, true},
+        {"in the next row", R, 30, R, {2, 5}, 5, false},
+    };
+    for (const Case& c : cases) {
+        const LevelTable t =
+            fixture({car("red", c.parkedExit, c.parkedSteps, none), car("y", c.exit, c.steps)},
+                    {c.parkedAt, {3, 4}});
+        const Layout cells = puzzle::parseLayout(t).cells;
+        const std::vector<std::pair<std::size_t, std::size_t>> expected =
+            c.sweeps ? std::vector<std::pair<std::size_t, std::size_t>>{{1, 0}}
+                     : std::vector<std::pair<std::size_t, std::size_t>>{};
+        EXPECT_EQ(puzzle::arrivalSweeps(t, cells), expected) << c.what;
+        EXPECT_EQ(watchArrivals(t).sweeps, expected) << c.what;
+    }
+
+    struct PauseCase {
+        puzzle::Exit exit;
+        Cell at;
+        int steps;
+        bool under;
+    };
+    const PauseCase pauseCases[] = {
+        {R, {2, 0}, 20, true}, {R, {3, 0}, 5, false}, {R, {2, 1}, 20, false},
+        {D, {1, 1}, 8, true},  {D, {1, 2}, 8, false}, {U, {1, 0}, 6, true},
+    };
+    for (const PauseCase& c : pauseCases) {
+        const LevelTable t = fixture({car("red", c.exit, c.steps, none)}, {c.at});
+        const bool rule = puzzle::arrivesUnderPauseButton(t.cars[0], c.at);
+        EXPECT_EQ(rule, c.under) << "(" << c.at.col << ", " << c.at.row << ")";
+        EXPECT_EQ(watchArrivals(t).underPause, c.under ? 1 : 0)
+            << "(" << c.at.col << ", " << c.at.row << ")";
+    }
 }
 
 TEST(LayoutRules, ThePauseButtonIsWhereThePlayRoomHasIt) {
