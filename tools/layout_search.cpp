@@ -21,12 +21,18 @@ struct Figures {
     int readable = 0;
     int popIns = 0;
     int driveThroughs = 0;
+    int sweeps = 0;
+    int underPause = 0;
 };
 
 Figures figuresOf(const puzzle::LevelTable& t, const puzzle::Layout& cells) {
     const puzzle::Releases r = puzzle::releases(t, cells);
-    return {r.fairCount, r.readableCount, puzzle::popIns(t, cells),
-            static_cast<int>(puzzle::drivingThrough(t, cells).size())};
+    return {r.fairCount,
+            r.readableCount,
+            puzzle::popIns(t, cells),
+            static_cast<int>(puzzle::drivingThrough(t, cells).size()),
+            static_cast<int>(puzzle::arrivalSweeps(t, cells).size()),
+            puzzle::arrivalsUnderPauseButton(t, cells)};
 }
 
 // Returns whether the level has a layout that keeps every rule.
@@ -34,14 +40,19 @@ bool report(const puzzle::LevelTable& t) {
     const puzzle::SearchResult best = puzzle::searchLayout(t);
     const Figures now = figuresOf(t, puzzle::parseLayout(t).cells);
     std::printf("level %d: %zu cars\n", t.level, t.cars.size());
-    std::printf("  now:  fair %d, readable %d, pop-ins %d, cars driving through %d\n", now.fair,
-                now.readable, now.popIns, now.driveThroughs);
+    std::printf(
+        "  now:  fair %d, readable %d, pop-ins %d, arrival sweeps %d, under the pause button %d, "
+        "cars driving through %d\n",
+        now.fair, now.readable, now.popIns, now.sweeps, now.underPause, now.driveThroughs);
     if (!best.found) {
         std::printf("  best: no layout keeps every rule\n\n");
         return false;
     }
-    std::printf("  best: fair %d, readable %d, pop-ins %d, grouping %d\n", best.score.fair,
-                best.score.readable, best.score.popIns, best.score.grouping);
+    std::printf(
+        "  best: fair %d, readable %d, pop-ins %d, arrival sweeps %d, under the pause button %d, "
+        "grouping %d\n",
+        best.score.fair, best.score.readable, best.score.popIns, best.score.sweeps,
+        best.score.underPause, best.score.grouping);
     const std::vector<std::string> broken = puzzle::brokenRules(t, best.cells);
     for (const std::string& rule : broken) std::printf("  BROKEN: %s\n", rule.c_str());
     std::printf("    .layout =\n        {\n");

@@ -24,6 +24,7 @@ Axis axisOf(const CarRow& car) { return horizontal(car.exit) ? kAcross : kUpDown
 struct CarFacts {
     Cells allowed;                     // inside the room, off the pause button, outlasting its puff
     Cells outside;                     // its arrival form starts outside the room
+    Cells underPause;                  // its arrival form passes under the pause button
     std::array<int, kCells> leaves{};  // steps to leave
     // For each cell, the cells on its way for a car of either axis standing there.
     std::array<std::array<Cells, 2>, kCells> way{};
@@ -51,6 +52,7 @@ public:
                 f.allowed[c] = parksInside(car, cell) && !crossesPauseButton(car, cell) &&
                                !leavesItsPuff(car, cell);
                 f.outside[c] = !popsIn(car, cell);
+                f.underPause[c] = arrivesUnderPauseButton(car, cell);
                 f.leaves[c] = stepsToLeave(car, cell);
                 for (int o = 0; o < 2; ++o)
                     for (int d = 0; d < kCells; ++d)
@@ -70,6 +72,29 @@ public:
                 }
             outside_.push_back(outside);
         }
+        // Which cells of car b car a's arrival sweeps over, from each cell of
+        // a: only a parked place on the stretch a's arrival rolls over once b
+        // has parked can be, as the rule judges step by step.
+        swept_.resize(n_ * n_);
+        std::vector<std::array<engine::Rect, kCells>> parkedAt(n_);
+        for (std::size_t b = 0; b < n_; ++b)
+            for (int d = 0; d < kCells; ++d) parkedAt[b][d] = parkedBox(t.cars[b], cellAt(d));
+        for (std::size_t a = 0; a < n_; ++a)
+            for (std::size_t b = 0; b < n_; ++b) {
+                const CarRow &arriving = t.cars[a], &parked = t.cars[b];
+                if (a == b || parked.steps >= arriving.steps) continue;
+                for (int c = 0; c < kCells; ++c) {
+                    const engine::Rect from = arrivalBoxAt(arriving, cellAt(c), parked.steps);
+                    const engine::Rect& to = parkedAt[a][c];
+                    const engine::Rect stretch{
+                        std::min(from.left, to.left), std::min(from.top, to.top),
+                        std::max(from.right, to.right), std::max(from.bottom, to.bottom)};
+                    for (int d = 0; d < kCells; ++d)
+                        swept_[a * n_ + b][c][d] =
+                            stretch.overlaps(parkedAt[b][d]) &&
+                            sweepsOver(arriving, cellAt(c), parked, cellAt(d));
+                }
+            }
         // The earlier cars that can stand on a car's way: any of the other
         // axis, and those of its own axis that drive its way.
         canBlock_.assign(n_, std::vector<bool>(n_, false));
@@ -96,7 +121,13 @@ public:
                 searchTarget(group[g].needs, {});
             }
             if (!found_) continue;
-            // Then, with that many, the best grouping, car by car.
+            // Then, with that many, the fewest arrival sweeps and after them
+            // arrivals under the pause button, stopping at none.
+            pass_ = kFewestSweeps;
+            arrivalBest_ = arrivalCostOf(best_);
+            for (std::size_t g = 0; g < group.size() && arrivalBest_ > 0; ++g)
+                if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
+            // Then, with those, the best grouping, car by car.
             pass_ = kGrouping;
             for (std::size_t g = 0; g < group.size(); ++g)
                 if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
@@ -107,14 +138,35 @@ public:
         if (found_) {
             for (int c : best_) out.cells.push_back(cellAt(c));
             const Releases r = releases(t_, out.cells);
-            out.score = {r.fairCount, r.readableCount, popIns(t_, out.cells),
+            out.score = {r.fairCount,
+                         r.readableCount,
+                         popIns(t_, out.cells),
+                         static_cast<int>(arrivalSweeps(t_, out.cells).size()),
+                         arrivalsUnderPauseButton(t_, out.cells),
                          groupingOf(t_, out.cells)};
         }
         return out;
     }
 
 private:
-    enum Pass { kLeavingOut, kFewestPopIns, kGrouping };
+    enum Pass { kLeavingOut, kFewestPopIns, kFewestSweeps, kGrouping };
+
+    // The arrival sweeps and arrivals under the pause button as one figure,
+    // the sweeps first: what car j in cell c adds to the cars before it.
+    int arrivalCost(std::size_t j, int c) const {
+        int sweeps = 0;
+        for (std::size_t i = 0; i < j; ++i)
+            sweeps += swept_[i * n_ + j][at_[i]][c] + swept_[j * n_ + i][c][at_[i]];
+        return sweeps * kPauseWeight + facts_[j].underPause[c];
+    }
+    int arrivalCostOf(const std::vector<int>& cells) {
+        const std::vector<int> was = at_;
+        at_ = cells;
+        int out = 0;
+        for (std::size_t j = 0; j < n_; ++j) out += arrivalCost(j, at_[j]);
+        at_ = was;
+        return out;
+    }
 
     // At least how many pop-ins every layout meeting the target has: as many
     // as its queues tell, and as many as a layout without the cars that need
@@ -170,7 +222,7 @@ private:
         taken_.reset();
         banned_ = {};
         targetDone_ = false;
-        place(0, 0, t_.cars[0].steps);
+        place(0, 0, 0, t_.cars[0].steps);
     }
 
     // How well a cell groups car j with the cars parked before it: the most
@@ -195,18 +247,22 @@ private:
         return {facts_[j].outside[c], near, -(dc * dc + dr * dr) / scale, -c};
     }
 
-    void place(std::size_t j, int popIns, int freeIn) {
+    void place(std::size_t j, int popIns, int arrival, int freeIn) {
         if (targetDone_) return;
         if (j == n_) {
-            finish(popIns);
+            finish(popIns, arrival);
             return;
         }
-        const int limit = pass_ == kGrouping ? popInsBest_ : (found_ ? popInsBest_ - 1 : kCells);
+        const bool popInsFound = pass_ == kGrouping || pass_ == kFewestSweeps;
+        const int limit = popInsFound ? popInsBest_ : (found_ ? popInsBest_ - 1 : kCells);
         if (popIns + unavoidable_[j] > limit) return;
+        const int arrivalLimit = pass_ == kGrouping       ? arrivalBest_
+                                 : pass_ == kFewestSweeps ? arrivalBest_ - 1
+                                                          : std::numeric_limits<int>::max();
         const CarFacts& f = facts_[j];
         if (leftOut_[j]) {  // as if it stood where it takes longest to leave
             const int longest = *std::max_element(f.leaves.begin(), f.leaves.end());
-            place(j + 1, popIns + f.outside.none(), freeIn + longest);
+            place(j + 1, popIns + f.outside.none(), arrival, freeIn + longest);
             return;
         }
         const Cells free = cellsFor(j);
@@ -214,6 +270,7 @@ private:
             Key key;
             int cell;
             bool out;
+            int arrival;
         };
         std::array<Candidate, kCells> candidates;
         int count = 0;
@@ -222,12 +279,17 @@ private:
             if (j + 1 < n_ && t_.cars[j + 1].steps > freeIn + f.leaves[c]) continue;
             const bool out = f.outside[c];
             if (popIns + !out + unavoidable_[j + 1] > limit) continue;
-            candidates[count++] = {pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out};
+            const int added = pass_ >= kFewestSweeps ? arrivalCost(j, c) : 0;
+            if (arrival + added > arrivalLimit) continue;
+            candidates[count++] = {pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out, added};
         }
-        // Fewest pop-ins: cells it starts outside from first. Grouping: the best key first.
+        // Fewest pop-ins: cells it starts outside from first; fewest sweeps:
+        // then the fewest sweeps first. Grouping: the best key first.
         std::stable_sort(candidates.begin(), candidates.begin() + count,
                          [this](const Candidate& a, const Candidate& b) {
-                             if (pass_ == kFewestPopIns) return a.out > b.out;
+                             if (pass_ == kFewestSweeps && a.arrival != b.arrival)
+                                 return a.arrival < b.arrival;
+                             if (pass_ != kGrouping) return a.out > b.out;
                              return a.key > b.key;
                          });
         for (int k = 0; k < count && !targetDone_; ++k) {
@@ -240,7 +302,9 @@ private:
             const std::array<Cells, 2> bannedBefore = banned_;
             banned_[kAcross] |= f.way[cand.cell][kAcross];
             banned_[kUpDown] |= f.way[cand.cell][kUpDown];
-            if (laterCarsCanPark(j)) place(j + 1, popIns + !cand.out, freeIn + f.leaves[cand.cell]);
+            if (laterCarsCanPark(j))
+                place(j + 1, popIns + !cand.out, arrival + cand.arrival,
+                      freeIn + f.leaves[cand.cell]);
             banned_ = bannedBefore;
             taken_.reset(cand.cell);
             at_[j] = -1;
@@ -293,7 +357,8 @@ private:
                     if (gain > bestGain) {
                         const Releases r = releases(t_, cells);
                         if (r.fairCount == fair && r.readableCount == readable &&
-                            popIns(t_, cells) == popInsBest_ && brokenRules(t_, cells).empty()) {
+                            popIns(t_, cells) == popInsBest_ && arrivalsOf(cells) == arrivalBest_ &&
+                            brokenRules(t_, cells).empty()) {
                             bestGain = gain;
                             bestCar = j;
                             bestCell = c;
@@ -331,7 +396,20 @@ private:
         return key < bestKeys_[j];
     }
 
-    void finish(int popIns) {
+    int arrivalsOf(const Layout& cells) const {
+        return static_cast<int>(arrivalSweeps(t_, cells).size()) * kPauseWeight +
+               arrivalsUnderPauseButton(t_, cells);
+    }
+
+    void finish(int popIns, int arrival) {
+        if (pass_ == kFewestSweeps) {
+            if (popIns == popInsBest_ && arrival < arrivalBest_) {
+                arrivalBest_ = arrival;
+                best_ = at_;
+            }
+            targetDone_ = arrivalBest_ == 0;
+            return;
+        }
         if (pass_ != kGrouping) {
             if (!found_ || popIns < popInsBest_) {
                 found_ = true;
@@ -342,7 +420,7 @@ private:
             targetDone_ = popInsBest_ <= stopAt_;
             return;
         }
-        if (popIns != popInsBest_) return;
+        if (popIns != popInsBest_ || arrival != arrivalBest_) return;
         // The first layout a target reaches in key order is its best.
         if (bestKeys_.empty() || bestKeys_ < keys_) {
             bestKeys_ = keys_;
@@ -369,6 +447,11 @@ private:
     bool targetDone_ = false;
     bool found_ = false;
     int popInsBest_ = 0;
+    // Arrival sweeps count this many arrivals under the pause button: more
+    // than a level has cars.
+    static constexpr int kPauseWeight = 16;
+    int arrivalBest_ = 0;                           // the fewest, as arrivalCost counts them
+    std::vector<std::array<Cells, kCells>> swept_;  // [a * n + b][a's cell]: b's cells swept
     std::vector<int> best_;
     std::vector<Key> bestKeys_;
     std::int64_t nodes_ = 0;
@@ -380,6 +463,8 @@ bool LayoutScore::operator<(const LayoutScore& o) const {
     if (fair != o.fair) return fair > o.fair;
     if (readable != o.readable) return readable > o.readable;
     if (popIns != o.popIns) return popIns < o.popIns;
+    if (sweeps != o.sweeps) return sweeps < o.sweeps;
+    if (underPause != o.underPause) return underPause < o.underPause;
     return grouping > o.grouping;
 }
 

@@ -3,7 +3,8 @@
 // The layout search: for a level's table, the layout on the grid that keeps
 // every rule of layout_rules.h with no drive-through and is the best by, in
 // this order: the most fair releases, the most readable ones, the fewest
-// pop-ins, and then the grouping, cars parked side by side as in a car park.
+// pop-ins, the fewest arrival sweeps, the fewest arrivals under the pause
+// button, and then the grouping, cars parked side by side as in a car park.
 // It is exact: the release targets (release_targets.h) say which release
 // sets are possible at all, best first, and the search over the real grid
 // takes the first group of targets some layout meets, trying every layout
@@ -19,7 +20,9 @@ struct LayoutScore {
     int fair = 0;
     int readable = 0;
     int popIns = 0;
-    int grouping = 0;  // pairs of cars in neighbouring cells, side by side counting double
+    int sweeps = 0;      // arrival sweeps
+    int underPause = 0;  // arrivals under the pause button
+    int grouping = 0;    // pairs of cars in neighbouring cells, side by side counting double
 
     // Better by the objectives in order.
     bool operator<(const LayoutScore& o) const;

@@ -44,10 +44,25 @@ TEST(LayoutSearch, EveryLevelGetsALayoutThatKeepsEveryRule) {
         EXPECT_EQ(puzzle::brokenRules(*t, r.cells), std::vector<std::string>{})
             << "level " << t->level;
         const puzzle::Releases rel = puzzle::releases(*t, r.cells);
-        EXPECT_EQ(r.score, (puzzle::LayoutScore{rel.fairCount, rel.readableCount,
-                                                puzzle::popIns(*t, r.cells),
-                                                puzzle::groupingOf(*t, r.cells)}))
+        EXPECT_EQ(r.score, (puzzle::LayoutScore{
+                               rel.fairCount, rel.readableCount, puzzle::popIns(*t, r.cells),
+                               static_cast<int>(puzzle::arrivalSweeps(*t, r.cells).size()),
+                               puzzle::arrivalsUnderPauseButton(*t, r.cells),
+                               puzzle::groupingOf(*t, r.cells)}))
             << "level " << t->level;
+    }
+}
+
+// At no cost to the releases or the pop-ins, no arriving car sweeps over a
+// parked one and none passes under the pause button, in any level (which
+// makes both figures exact: none is the fewest there can be).
+TEST(LayoutSearch, NoArrivalSweepsOverAParkedCarOrUnderThePauseButton) {
+    for (const LevelTable* t : levels::all()) {
+        const puzzle::SearchResult& r = searched(t->level);
+        EXPECT_EQ(puzzle::arrivalSweeps(*t, r.cells),
+                  (std::vector<std::pair<std::size_t, std::size_t>>{}))
+            << "level " << t->level;
+        EXPECT_EQ(puzzle::arrivalsUnderPauseButton(*t, r.cells), 0) << "level " << t->level;
     }
 }
 
