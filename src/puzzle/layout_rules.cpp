@@ -101,15 +101,18 @@ engine::Rect arrivalBoxAt(const CarRow& car, Cell cell, int step) {
                  s.startY + engine::dirDy(d) * kArrivalSpeed * step);
 }
 
+engine::Rect arrivalStretch(const CarRow& car, Cell cell, int fromStep) {
+    const engine::Rect from = arrivalBoxAt(car, cell, fromStep);
+    const engine::Rect to = parkedBox(car, cell);
+    return {std::min(from.left, to.left), std::min(from.top, to.top),
+            std::max(from.right, to.right), std::max(from.bottom, to.bottom)};
+}
+
 bool sweepsOver(const CarRow& a, Cell aCell, const CarRow& b, Cell bCell) {
     if (b.steps >= a.steps) return false;
     const engine::Rect parked = parkedBox(b, bCell);
     // Nothing to step through when the parked form is off the whole stretch.
-    const engine::Rect from = arrivalBoxAt(a, aCell, b.steps);
-    const engine::Rect to = arrivalBoxAt(a, aCell, a.steps - 1);
-    const engine::Rect stretch{std::min(from.left, to.left), std::min(from.top, to.top),
-                               std::max(from.right, to.right), std::max(from.bottom, to.bottom)};
-    if (!stretch.overlaps(parked)) return false;
+    if (!arrivalStretch(a, aCell, b.steps).overlaps(parked)) return false;
     for (int step = b.steps; step < a.steps; ++step)
         if (arrivalBoxAt(a, aCell, step).overlaps(parked)) return true;
     return false;

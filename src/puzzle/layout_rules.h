@@ -53,6 +53,8 @@ bool crossesPauseButton(const CarRow& car, Cell cell);
 // it is created), while it still arrives: every arrival starts in the room's
 // first step and rolls 5 pixels a step until its timer parks it.
 engine::Rect arrivalBoxAt(const CarRow& car, Cell cell, int step);
+// The strip the arrival form rolls over from that step until it parks.
+engine::Rect arrivalStretch(const CarRow& car, Cell cell, int fromStep);
 // An arrival sweep: car a's arrival form, at some step, covers a pixel of
 // car b's parked form, b having parked by then. Harmless in play (no list
 // names an arrival form), but it looks like one car driving through another.

@@ -84,11 +84,7 @@ public:
                 const CarRow &arriving = t.cars[a], &parked = t.cars[b];
                 if (a == b || parked.steps >= arriving.steps) continue;
                 for (int c = 0; c < kCells; ++c) {
-                    const engine::Rect from = arrivalBoxAt(arriving, cellAt(c), parked.steps);
-                    const engine::Rect& to = parkedAt[a][c];
-                    const engine::Rect stretch{
-                        std::min(from.left, to.left), std::min(from.top, to.top),
-                        std::max(from.right, to.right), std::max(from.bottom, to.bottom)};
+                    const engine::Rect stretch = arrivalStretch(arriving, cellAt(c), parked.steps);
                     for (int d = 0; d < kCells; ++d)
                         swept_[a * n_ + b][c][d] =
                             stretch.overlaps(parkedAt[b][d]) &&
