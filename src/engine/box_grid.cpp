@@ -21,12 +21,7 @@ int floorDiv(long long a, int b) { return static_cast<int>(a >= 0 ? a / b : -((-
 }  // namespace
 
 void BoxGrid::build(const std::vector<Rect>& boxes, const std::vector<char>& take) {
-    // Most steps move nothing: the grid of the step before still holds.
     boxes_ = &boxes;
-    if (built_ && boxes == lastBoxes_ && take == lastTake_) return;
-    built_ = true;
-    lastBoxes_ = boxes;
-    lastTake_ = take;
     const std::size_t n = boxes.size();
     long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
     std::size_t count = 0;

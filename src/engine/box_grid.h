@@ -32,9 +32,6 @@ private:
     void pairUp(const std::vector<Rect>& boxes, const std::vector<char>& take);
 
     const std::vector<Rect>* boxes_ = nullptr;
-    bool built_ = false;
-    std::vector<Rect> lastBoxes_;
-    std::vector<char> lastTake_;
     bool few_ = false;  // then the boxes that overlap, found at once:
     std::vector<int> partnerStart_;
     std::vector<int> partners_;

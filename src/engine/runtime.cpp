@@ -375,6 +375,9 @@ void Runtime::phaseTimers() {
     const std::size_t present = instances_.size();
     for (std::size_t i = 0; i < present && !aborted_; ++i) {
         Instance* inst = instances_[i].get();
+        static_assert(kTimers == 4);
+        const auto& left = inst->timers;
+        if ((left[0] | left[1] | left[2] | left[3]) == 0) continue;  // none counting
         for (int t = 0; t < kTimers; ++t) {
             if (aborted_) return;
             if (!inst->live()) break;
