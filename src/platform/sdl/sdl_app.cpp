@@ -107,9 +107,11 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     std::string shotFile;  // F12 asked for the next frame drawn
     DrawList shown, next;
 
-    while (!rt.ended()) {
+    // Input is taken before every step, catch-up steps included, so a release
+    // lands in the step after it happened however busy the machine is.
+    const auto takeInput = [&] {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (!rt.ended() && SDL_PollEvent(&e)) {
             if (e.type == SDL_WINDOWEVENT) {
                 redraw = true;
                 continue;
@@ -136,15 +138,21 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
                     redraw = true;
                     break;
             }
-            if (rt.ended()) break;
         }
+    };
+
+    while (!rt.ended()) {
+        takeInput();
         if (rt.ended()) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const int due =
             clock.advance(static_cast<double>(now - last) / ticks, rt.room().stepsPerSecond);
         last = now;
-        for (int i = 0; i < due && !rt.ended(); ++i) rt.step();
+        for (int i = 0; i < due && !rt.ended(); ++i) {
+            if (i > 0) takeInput();
+            if (!rt.ended()) rt.step();
+        }
         if (rt.ended()) break;
 
         // A frame is drawn and presented only when its picture changes (a
