@@ -111,13 +111,14 @@ void paintHelp(Pen& pen, const engine::Room& room) {
     const Bullet bullets[] = {
         {"Cars drive into the car park and stop."},
         {"Tap a car (or click it) to send it driving off."},
-        {"The cars must leave in one fixed order."},
-        {"Read the jam: the car with a clear way out goes first,",
-         "and each car goes once the cars in its way have left."},
-        {"A car sent out of turn crashes, and the level is lost."},
+        {"Cars leave one at a time, in one fixed order."},
+        {"A car with another car in its way is never the one to go:",
+         "look first at the cars whose way out is clear."},
+        {"Some waiting cars ignore a tap; any other car sent",
+         "out of turn loses the level."},
         {"Get the last car out to open the next level."},
     };
-    float y = 124;
+    float y = 122;
     for (const Bullet& b : bullets) {
         pen.text("\u2022", 128, y, 18, kit::kNavigate, Align::Left, true);
         pen.text(b.line, 150, y, 18, kit::kInk, Align::Left);
@@ -125,7 +126,7 @@ void paintHelp(Pen& pen, const engine::Room& room) {
             y += 26;
             pen.text(b.more, 150, y, 18, kit::kInk, Align::Left);
         }
-        y += 46;
+        y += 42;
     }
 }
 
