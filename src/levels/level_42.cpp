@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// One lane, jammed by pink standing across it: W with G and OB behind it
-// wait on pink's right to leave left, OR waits on its left to leave right.
-// Every horizontal car can only be held by pink, so W passes over the
-// parked OR and OR over the parked G and OB on their way out (none of them
-// lists another): readability wins.
+// pink, first, stands right in front of W and goes down an empty column; W
+// waits on it to leave left. OR leaves right along a lane of its own, G
+// left along another with OB behind it, waiting on G. The horizontal cars'
+// locked forms are inert, so one that stands clear cannot be sent off early.
 extern const LevelTable kLevel42{
     .level = 42,
     .cars =
@@ -35,9 +34,9 @@ extern const LevelTable kLevel42{
         {
             ".............",
             ".............",
-            ".............",
-            "..3...1...245",
-            ".............",
+            "..3..........",
+            "..........12.",
+            "...........45",
             ".............",
             ".............",
             ".............",

@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// red with DP behind it queue to leave left; pink waits right under DP,
-// and OB waits on pink's left to leave right, so pink goes once DP has and
-// OB once pink has. Gry leaves right along a lane of its own. A wrong tap
-// on pink runs it into DP.
+// A column of three: red, first, on top leaves left, DP under it leaves
+// left too, and pink at the bottom goes up once both have gone. OB waits
+// on pink, which stands in its lane, to leave right; Gry leaves right along
+// a lane of its own. A wrong tap on pink runs it into DP.
 extern const LevelTable kLevel43{
     .level = 43,
     .cars =
@@ -34,11 +34,11 @@ extern const LevelTable kLevel43{
         {
             ".............",
             ".............",
+            ".............",
+            "...........1.",
+            "...........3.",
+            "..5........4.",
             "..2..........",
-            "...........13",
-            "..5.........4",
-            ".............",
-            ".............",
             ".............",
         },
 };

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// DP with OB and B behind it queue to leave right; Gry waits right over B,
-// the last of the queue, to leave down. G leaves left along a lane of its
-// own. A wrong tap on Gry runs it into B.
+// G, first, leaves left along a lane of its own. DP with OB and B behind
+// it queue to leave right; Gry waits up the column over B, the last of the
+// queue, to leave down. A wrong tap on Gry runs it into B.
 extern const LevelTable kLevel44{
     .level = 44,
     .cars =
@@ -33,8 +33,8 @@ extern const LevelTable kLevel44{
         {
             ".............",
             ".............",
-            "...........1.",
             "5............",
+            "...........1.",
             "432..........",
             ".............",
             ".............",

@@ -2,11 +2,11 @@
 
 namespace levels {
 
-// Pink, first, leaves left along an empty lane with OR parked right above
-// it, and y, second, leaves right along another with Gry right under it: OR
-// waits for pink to go from under it, Gry for y to go from over it. Neither
-// horizontal car's way holds a vertical car, so a wrong tap on y drives it
-// out of the lot untouched.
+// pink, first, leaves left along a lane of its own; y leaves right along
+// another, with OR right over it waiting on y to go from under it, and Gry
+// beside OR going up (its locked form is inert). Nothing can hold y at the
+// first release: pink leaves the other way and the vertical cars, later in
+// the chain, are on y's list, so a wrong tap on y drives it out untouched.
 extern const LevelTable kLevel45{
     .level = 45,
     .cars =
@@ -32,12 +32,12 @@ extern const LevelTable kLevel45{
     .layout =
         {
             ".............",
-            ".............",
-            "...........3.",
+            "..34.........",
+            "..2..........",
             "...........1.",
             ".............",
-            "..2..........",
-            "..4..........",
+            ".............",
+            ".............",
             ".............",
         },
 };

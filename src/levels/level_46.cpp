@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// One lane, jammed by red standing across it: pink with OB behind it wait
-// on red's right to leave left, B waits on its left to leave right. Every
-// horizontal car is held by red, so pink and OB pass over the parked B on
-// their way out (neither lists the other): the picture reads better so than
-// with B in a lane of its own, where nothing would show that it comes last.
+// red, first, stands right in front of OB and goes down an empty column;
+// OB waits on it to leave left. pink leaves left and B right, each along a
+// lane of its own: their locked forms are inert, so standing clear they
+// cannot be sent off early.
 extern const LevelTable kLevel46{
     .level = 46,
     .cars =
@@ -33,9 +32,9 @@ extern const LevelTable kLevel46{
         {
             ".............",
             ".............",
-            ".............",
-            ".............",
-            "..4...1....23",
+            "..........13.",
+            "...........2.",
+            "..4..........",
             ".............",
             ".............",
             ".............",

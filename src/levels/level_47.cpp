@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// One lane, jammed by W standing across it: y with pink behind it wait on
-// W's right to leave left, Gry waits on its left to leave right. Every
-// horizontal car is held by W, so y passes over the parked Gry and Gry over
-// the parked pink on their way out (none of them lists another): the
-// picture reads better so than with Gry in a lane of its own.
+// W, first, stands right in front of y and goes down an empty column; y
+// waits on it to leave left. Gry leaves right along a lane of its own,
+// pink left along another: their locked forms are inert, so standing clear
+// they cannot be sent off early.
 extern const LevelTable kLevel47{
     .level = 47,
     .cars =
@@ -33,9 +32,9 @@ extern const LevelTable kLevel47{
         {
             ".............",
             ".............",
-            ".............",
-            "..3....1...24",
-            ".............",
+            "..3..........",
+            "..........12.",
+            "...........4.",
             ".............",
             ".............",
             ".............",

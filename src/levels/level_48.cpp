@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// B, first, leaves right along a lane of its own; G waits in another lane
-// with Gry parked right under it, so Gry can only go once G has, and a
-// wrong tap on Gry runs it into G.
+// B, first, leaves right along a lane of its own; G leaves left along
+// another, with Gry under it in its column, so Gry can only go up once G
+// has, and a wrong tap on Gry runs it into G.
 extern const LevelTable kLevel48{
     .level = 48,
     .cars =
@@ -29,10 +29,10 @@ extern const LevelTable kLevel48{
         {
             ".............",
             ".............",
-            "..1..........",
-            ".............",
             "...........2.",
+            "..1..........",
             "...........3.",
+            ".............",
             ".............",
             ".............",
         },

@@ -2,8 +2,8 @@
 
 namespace levels {
 
-// One lane, jammed by red standing across it: y with OB behind it wait on
-// red's right to leave left once red has gone down.
+// One lane: y with OB behind it wait on red, standing in front of them,
+// to leave left once red has gone down.
 extern const LevelTable kLevel49{
     .level = 49,
     .cars =
@@ -27,8 +27,8 @@ extern const LevelTable kLevel49{
         {
             ".............",
             ".............",
-            "......1....23",
             ".............",
+            "..........123",
             ".............",
             ".............",
             ".............",

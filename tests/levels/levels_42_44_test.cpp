@@ -15,11 +15,12 @@ using testing_support::Level;
 using testing_support::Then;
 
 // Layouts, by cell (column, row):
-//   42: OR (2,3), pink (6,3), W (10,3), G (11,3), OB (12,3), all in one lane
-//   43: Gry (2,2); red (11,3) in front of DP (12,3); pink (12,4) under DP,
-//       OB (2,4) in pink's lane
-//   44: G (11,2); B (0,4), OB (1,4), DP (2,4) in one lane, DP in front;
-//       Gry (0,3) over B
+//   42: OR (2,2); pink (10,3) in front of W (11,3); G (11,4) in front of
+//       OB (12,4)
+//   43: red (11,3) over DP (11,4) over pink (11,5); OB (2,5) in pink's
+//       lane; Gry (2,6)
+//   44: Gry (0,2); G (11,3); B (0,4), OB (1,4), DP (2,4) in one lane, DP in
+//       front, and B under Gry
 // clang-format off
 const std::vector<Case> kLevel42{
     {"the whole chain: once pink has gone no car lists anything, and the clear comes at once", 42, {}, kEveryCar,
@@ -28,15 +29,18 @@ const std::vector<Case> kLevel42{
     {"OR's inert locked form ignores a tap", 42, {}, "obj_OR_locked42_R", {""}, Then::Ignores},
     {"G's inert locked form ignores a tap", 42, {}, "obj_G_locked42_L", {""}, Then::Ignores},
     {"OB's inert locked form ignores a tap", 42, {}, "obj_OB_locked42_L", {""}, Then::Ignores},
-    {"pink fails by its own list on W's locked form", 42, {.placed = {"obj_W_locked42_L", 6, 5}}, "L42_car_pink",
+    {"pink fails by its own list on W's locked form", 42, {.placed = {"obj_W_locked42_L", 10, 5}}, "L42_car_pink",
      {"car"}, Then::Crash, "obj_W_locked42_L"},
-    {"and on OB's", 42, {.placed = {"obj_OB_locked42_L", 6, 6}}, "L42_car_pink", {"car"}, Then::Crash,
+    {"and on OB's", 42, {.placed = {"obj_OB_locked42_L", 10, 6}}, "L42_car_pink", {"car"}, Then::Crash,
      "obj_OB_locked42_L"},
-    {"W in turn drives over OR, which lists nothing", 42, {.sent = 1}, "L42_car_W", {"horn car obj_smoke02"},
-     Then::Drives, "", "obj_OR_locked42_R"},
-    {"OR in turn, with a puff though it leaves right, drives over G", 42, {.sent = 2}, "L42_car_OR",
+    {"no horizontal car lists another: W in turn drives over OR's locked form set in its way", 42,
+     {.sent = 1, .cleared = {"obj_OR_locked42_R"}, .placed = {"obj_OR_locked42_R", 6, 3}}, "L42_car_W",
+     {"horn car obj_smoke02"}, Then::Drives, "", "obj_OR_locked42_R"},
+    {"OR in turn, with a puff though it leaves right, drives over G's locked form set in its way", 42,
+     {.sent = 2, .cleared = {"obj_G_locked42_L"}, .placed = {"obj_G_locked42_L", 6, 2}}, "L42_car_OR",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_G_locked42_L"},
-    {"and over OB", 42, {.sent = 2}, "L42_car_OR", {"horn car obj_smoke02"}, Then::Drives, "", "obj_OB_locked42_L"},
+    {"and over OB's", 42, {.sent = 2, .cleared = {"obj_OB_locked42_L"}, .placed = {"obj_OB_locked42_L", 6, 2}},
+     "L42_car_OR", {"horn car obj_smoke02"}, Then::Drives, "", "obj_OB_locked42_L"},
 };
 
 const std::vector<Case> kLevel43{
@@ -47,23 +51,22 @@ const std::vector<Case> kLevel43{
     {"OB's inert locked form ignores a tap", 43, {}, "obj_OB_locked43_R", {""}, Then::Ignores},
     {"pink out of turn honks and runs into DP", 43, {}, "obj_Pin_locked43_T", {"horn car"}, Then::Crash,
      "obj_Dpink_locked43_L"},
-    {"pink out of turn with DP taken away meets nothing: a delayed fail, while red still answers", 43,
-     {.cleared = {"obj_Dpink_locked43_L"}}, "obj_Pin_locked43_T", {"horn car"}, Then::Delayed, "", "",
-     {"L43_car_red", "car"}},
-    {"pink's locked form lists red's free form", 43,
-     {.cleared = {"obj_Dpink_locked43_L", "L43_car_red"}, .placed = {"L43_car_red", 12, 2}}, "obj_Pin_locked43_T",
-     {"horn car"}, Then::Crash, "L43_car_red"},
+    {"pink out of turn with DP taken away runs into red's free form, which its locked form lists", 43,
+     {.cleared = {"obj_Dpink_locked43_L"}}, "obj_Pin_locked43_T", {"horn car"}, Then::Crash, "L43_car_red"},
+    {"pink out of turn once red has gone, with DP taken away, meets nothing: a delayed fail, while Gry still "
+     "answers", 43, {.sent = 1, .cleared = {"obj_Dpink_locked43_L"}}, "obj_Pin_locked43_T", {"horn car"},
+     Then::Delayed, "", "", {"L43_car_Gry", "horn car obj_smoke02"}},
     {"red in turn is caught by pink's standing locked form, though red holds no list", 43,
      {.placed = {"obj_Pin_locked43_T", 8, 3}}, "L43_car_red", {"car"}, Then::Crash, "obj_Pin_locked43_T"},
-    {"and so is Gry", 43, {.sent = 1, .placed = {"obj_Pin_locked43_T", 6, 2}}, "L43_car_Gry",
+    {"and so is Gry", 43, {.sent = 1, .placed = {"obj_Pin_locked43_T", 6, 6}}, "L43_car_Gry",
      {"horn car obj_smoke02"}, Then::Crash, "obj_Pin_locked43_T"},
-    {"and so is DP", 43, {.sent = 2, .placed = {"obj_Pin_locked43_T", 8, 3}}, "L43_car_DP",
+    {"and so is DP", 43, {.sent = 2, .placed = {"obj_Pin_locked43_T", 8, 4}}, "L43_car_DP",
      {"horn car obj_smoke02"}, Then::Crash, "obj_Pin_locked43_T"},
-    {"no horizontal car lists another: Gry in turn drives over OB", 43,
-     {.sent = 1, .cleared = {"obj_OB_locked43_R"}, .placed = {"obj_OB_locked43_R", 6, 2}}, "L43_car_Gry",
+    {"no horizontal car lists another: Gry in turn drives over OB's locked form set in its way", 43,
+     {.sent = 1, .cleared = {"obj_OB_locked43_R"}, .placed = {"obj_OB_locked43_R", 6, 6}}, "L43_car_Gry",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_OB_locked43_R"},
     {"pink's free form, its listed cars gone, can still meet OB's locked form", 43,
-     {.sent = 3, .placed = {"obj_OB_locked43_R", 12, 1}}, "L43_car_pink", {"horn car"}, Then::Crash,
+     {.sent = 3, .placed = {"obj_OB_locked43_R", 11, 1}}, "L43_car_pink", {"horn car"}, Then::Crash,
      "obj_OB_locked43_R"},
 };
 
@@ -82,23 +85,23 @@ const std::vector<Case> kLevel44{
      {.cleared = {"obj_B_locked44_R", "L44_car_G"}, .placed = {"L44_car_G", 0, 6}}, "obj_Gry_locked44_D",
      {"horn car"}, Then::Crash, "L44_car_G"},
     {"G in turn is caught by Gry's standing locked form, though G holds no list", 44,
-     {.placed = {"obj_Gry_locked44_D", 6, 2}}, "L44_car_G", {"car"}, Then::Crash, "obj_Gry_locked44_D"},
+     {.placed = {"obj_Gry_locked44_D", 6, 3}}, "L44_car_G", {"car"}, Then::Crash, "obj_Gry_locked44_D"},
     {"and so is OB", 44, {.sent = 2, .placed = {"obj_Gry_locked44_D", 6, 4}}, "L44_car_OB", {"horn car obj_smoke"},
      Then::Crash, "obj_Gry_locked44_D"},
-    {"OB in turn drives over B's locked form, which lists nothing of it", 44,
+    {"OB in turn drives over B's locked form set in its way, which lists nothing of it", 44,
      {.sent = 2, .cleared = {"obj_B_locked44_R"}, .placed = {"obj_B_locked44_R", 6, 4}}, "L44_car_OB",
      {"horn car obj_smoke"}, Then::Drives, "", "obj_B_locked44_R"},
 };
 
 // Gry sent off out of turn while B drives out, so that B's leaving releases
-// it on its way: B needs 119 steps to leave, Gry 46.
+// it on its way: B needs 119 steps to leave, Gry 55.
 const std::vector<Case> kLevel44GryReleased{
     {.what = "released in the lot, Gry leaves as the final car and clears the level", .level = 44,
      .before = {.sent = 3}, .tapped = "obj_Gry_locked44_D", .heard = {"horn car"}, .then = Then::ReleasedOnItsWay,
-     .onItsWay = {.after = 80, .beforeNeeds = 119, .needs = 46}},
+     .onItsWay = {.after = 80, .beforeNeeds = 119, .needs = 55}},
     {.what = "released after it has left, Gry gets no second leaving and its pending fail still comes", .level = 44,
      .before = {.sent = 3}, .tapped = "obj_Gry_locked44_D", .heard = {"horn car"}, .then = Then::ReleasedAfterItLeft,
-     .onItsWay = {.after = 60, .beforeNeeds = 119, .needs = 46}},
+     .onItsWay = {.after = 60, .beforeNeeds = 119, .needs = 55}},
 };
 // clang-format on
 

@@ -14,9 +14,9 @@ using testing_support::Level;
 using testing_support::Then;
 
 // Layouts, by cell (column, row):
-//   48: B (2,2); G (11,4) over Gry (11,5)
-//   49: red (6,2), y (11,2), OB (12,2), all in one lane
-//   50: pink (11,5), DP (12,5), in one lane
+//   48: G (11,2), two cells over Gry (11,4); B (2,3)
+//   49: red (10,3), y (11,3), OB (12,3), all in one lane
+//   50: pink (11,3), DP (12,3), in one lane
 // clang-format off
 const std::vector<Case> kLevel48{
     {"G's inert locked form ignores a tap", 48, {}, "obj_G_locked48_L", {""}, Then::Ignores},
@@ -29,30 +29,30 @@ const std::vector<Case> kLevel48{
      {.cleared = {"obj_G_locked48_L"}}, "obj_Gry_locked48_T", {"horn car"}, Then::Delayed, "", "",
      {"L48_car_B", "horn car"}},
     {"B in turn is caught by Gry's standing locked form, though B holds no list", 48,
-     {.placed = {"obj_Gry_locked48_T", 6, 2}}, "L48_car_B", {"horn car"}, Then::Crash, "obj_Gry_locked48_T"},
-    {"and so is G", 48, {.sent = 1, .placed = {"obj_Gry_locked48_T", 6, 4}}, "L48_car_G", {"car"}, Then::Crash,
+     {.placed = {"obj_Gry_locked48_T", 6, 3}}, "L48_car_B", {"horn car"}, Then::Crash, "obj_Gry_locked48_T"},
+    {"and so is G", 48, {.sent = 1, .placed = {"obj_Gry_locked48_T", 6, 2}}, "L48_car_G", {"car"}, Then::Crash,
      "obj_Gry_locked48_T"},
     {"the whole chain: Gry's release finds it listing its own forms, and nothing comes of it; the clear the moment "
      "the final car has left", 48, {}, kEveryCar, {"horn car", "car", "horn car obj_smoke02"}, Then::Clears},
 };
 
 // Gry sent off out of turn while G drives out, so that G's leaving releases
-// it on its way: G needs 110 steps to leave, Gry 55.
+// it on its way: G needs 110 steps to leave, Gry 46.
 const std::vector<Case> kLevel48GryReleased{
     {.what = "released in the lot, Gry leaves as the final car and clears the level", .level = 48,
      .before = {.sent = 1}, .tapped = "obj_Gry_locked48_T", .heard = {"horn car"}, .then = Then::ReleasedOnItsWay,
-     .onItsWay = {.after = 80, .beforeNeeds = 110, .needs = 55}},
+     .onItsWay = {.after = 80, .beforeNeeds = 110, .needs = 46}},
     {.what = "released after it has left, Gry gets no second leaving and its pending fail still comes", .level = 48,
      .before = {.sent = 1}, .tapped = "obj_Gry_locked48_T", .heard = {"horn car"}, .then = Then::ReleasedAfterItLeft,
-     .onItsWay = {.after = 45, .beforeNeeds = 110, .needs = 55}},
+     .onItsWay = {.after = 50, .beforeNeeds = 110, .needs = 46}},
 };
 
 const std::vector<Case> kLevel49{
     {"y's inert locked form ignores a tap", 49, {}, "obj_car_y_locked49_L", {""}, Then::Ignores},
     {"OB's inert locked form ignores a tap", 49, {}, "obj_OB_locked49_L", {""}, Then::Ignores},
-    {"red's list names y", 49, {.placed = {"obj_car_y_locked49_L", 6, 4}}, "L49_car_red", {"car"}, Then::Crash,
+    {"red's list names y", 49, {.placed = {"obj_car_y_locked49_L", 10, 5}}, "L49_car_red", {"car"}, Then::Crash,
      "obj_car_y_locked49_L"},
-    {"red's list names OB", 49, {.placed = {"obj_OB_locked49_L", 6, 4}}, "L49_car_red", {"car"}, Then::Crash,
+    {"red's list names OB", 49, {.placed = {"obj_OB_locked49_L", 10, 5}}, "L49_car_red", {"car"}, Then::Crash,
      "obj_OB_locked49_L"},
     {.what = "the whole chain: once red has gone nothing lists anything; the clear the moment the final car has left "
              "opens the last level",
@@ -67,8 +67,8 @@ const std::vector<Case> kLevel49{
 
 const std::vector<Case> kLevel50{
     {"DP's inert locked form ignores a tap", 50, {}, "obj_Dpink_locked50_L", {""}, Then::Ignores},
-    {"no list: pink drives over DP's locked form and frees it", 50,
-     {.cleared = {"obj_Dpink_locked50_L"}, .placed = {"obj_Dpink_locked50_L", 6, 5}}, "L50_car_pink",
+    {"no list: pink drives over DP's locked form set in its way and frees it", 50,
+     {.cleared = {"obj_Dpink_locked50_L"}, .placed = {"obj_Dpink_locked50_L", 6, 3}}, "L50_car_pink",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_Dpink_locked50_L"},
     {"the whole chain: the released DP drives off with its horn and puff, and its leaving enters the closing room, "
      "keeping every flag and writing nothing", 50, {}, kEveryCar, {"horn car obj_smoke02", "horn car obj_smoke02"},
