@@ -3,7 +3,9 @@
 namespace levels {
 
 // Two cars and no crash lists: yellow can only fail by leaving out of turn.
-// Both free forms also remove the settled hint.
+// Both free forms also remove the settled hint. Red and yellow leave in
+// opposite directions in lanes of their own, below the hint: neither can wait
+// on the other without one driving through the other.
 extern const LevelTable kLevel01{
     .level = 1,
     .cars =
@@ -21,10 +23,10 @@ extern const LevelTable kLevel01{
         {
             ".............",
             ".............",
-            ".............",
+            "...........2.",
             "..1..........",
             ".............",
-            "...........2.",
+            ".............",
             ".............",
             ".............",
         },

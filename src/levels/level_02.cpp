@@ -2,6 +2,8 @@
 
 namespace levels {
 
+// Red and pink leave in opposite directions in lanes of their own: neither
+// can wait on the other without one driving through the other.
 extern const LevelTable kLevel02{
     .level = 2,
     .cars =
@@ -15,10 +17,10 @@ extern const LevelTable kLevel02{
         {
             ".............",
             ".............",
-            ".............",
+            "...........2.",
             "..1..........",
             ".............",
-            "...........2.",
+            ".............",
             ".............",
             ".............",
         },

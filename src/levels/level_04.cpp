@@ -2,7 +2,9 @@
 
 namespace levels {
 
-// y holds the only list and stands between red (above) and pink (below).
+// y holds the only list, and red waits above it. Pink leaves up, against
+// red, so it cannot wait on red without one driving through the other: it
+// stands clear.
 extern const LevelTable kLevel04{
     .level = 4,
     .cars =
@@ -20,14 +22,14 @@ extern const LevelTable kLevel04{
         },
     .layout =
         {
-            "..2..........",
             ".............",
             ".............",
+            "..23.........",
             "..1..........",
             ".............",
             ".............",
             ".............",
-            "..3..........",
+            ".............",
         },
 };
 

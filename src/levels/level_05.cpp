@@ -2,7 +2,8 @@
 
 namespace levels {
 
-// Red waits under y, and W and pink wait on either side of red.
+// Red waits under y and W behind red in its lane. Pink's locked form is
+// inert, so it may stand clear: a tap on it does nothing.
 extern const LevelTable kLevel05{
     .level = 5,
     .cars =
@@ -26,10 +27,10 @@ extern const LevelTable kLevel05{
             ".............",
             ".............",
             "..1..........",
+            ".32..........",
+            "...........4.",
             ".............",
             ".............",
-            ".............",
-            ".32........4.",
         },
 };
 

@@ -2,7 +2,8 @@
 
 namespace levels {
 
-// y's free form holds no list: once y is released it crashes with nothing.
+// Pink waits under W, y behind pink in its lane and red above y. y's free
+// form holds no list: once y is released it crashes with nothing.
 extern const LevelTable kLevel06{
     .level = 6,
     .cars =
@@ -22,14 +23,14 @@ extern const LevelTable kLevel06{
         },
     .layout =
         {
+            ".............",
+            ".............",
             "...........4.",
-            ".............",
             "..1..........",
-            ".............",
-            ".............",
-            ".............",
-            ".............",
             "..2........3.",
+            ".............",
+            ".............",
+            ".............",
         },
 };
 

@@ -18,7 +18,7 @@ TEST(CarForms, ArrivingCarsIgnoreTapsAndOnlyTheFirstParksFree) {
             if (w.rt.firstLive(arriving)) w.tap(arriving);
         w.rt.step();
     }
-    EXPECT_EQ(w.count(std::to_string(w.roomStart + 7) + " create obj_Pin_locked03_T 160 480"), 1);
+    EXPECT_EQ(w.count(std::to_string(w.roomStart + 7) + " create obj_Pin_locked03_T 160 288"), 1);
     w.rt.step();
     EXPECT_EQ(w.stepOf("create L3_car_red 160 224"), w.roomStart + 40);
     EXPECT_EQ(w.stepOf("sound car"), -1);
@@ -248,13 +248,14 @@ TEST(Failing, ACrashDuringAPendingDelayedFailIsTheOnlyFailScreen) {
     Level w(6);
     w.settle();
     w.tapAndStep("L6_car_W");
-    w.tapAndStep("obj_Pin_locked06_T");  // up past where W stood, out through the top
+    for (int i = 0; i < 9; ++i) w.rt.step();  // W drives clear of pink's column
+    w.tapAndStep("obj_Pin_locked06_T");       // up past where W stood, out through the top
     const long pinkTapped = w.rt.stepNumber();
-    for (int i = 0; i < 20; ++i) w.rt.step();
-    w.tapAndStep("obj_red_locked06_D");  // down into y, whose locked form lists red
-    w.stepsUntil([&] { return w.failed(); });
+    w.stepsUntil([&] { return w.stepOf("sound out_crash") >= 0; });
     const long pinkOut = w.stepOf("sound out_crash");
     ASSERT_GT(pinkOut, pinkTapped);
+    w.tapAndStep("obj_red_locked06_D");  // down into y, whose locked form lists red
+    w.stepsUntil([&] { return w.failed(); });
     EXPECT_LT(w.rt.stepNumber(), pinkOut + 20);
     EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1);
     for (int i = 0; i < 100; ++i) w.rt.step();
@@ -263,18 +264,24 @@ TEST(Failing, ACrashDuringAPendingDelayedFailIsTheOnlyFailScreen) {
 }
 
 TEST(Failing, AStandingHolderCatchesACarWithoutAList) {
-    // Level 4: y holds the only list; red and pink driven off out of turn hit it.
-    for (const char* locked : {"obj_red_locked04_D", "obj_Pin_locked04_T"}) {
+    // Level 4: y holds the only list; red and pink driven off out of turn hit
+    // it. Red stands above y; pink's column is clear, so a y is set down in it.
+    struct Case {
+        const char* locked;
+        bool yInItsColumn;
+    };
+    for (const Case c : {Case{"obj_red_locked04_D", false}, Case{"obj_Pin_locked04_T", true}}) {
         Level w(4);
         w.settle();
-        w.tapAndStep(locked);
+        if (c.yInItsColumn) w.place("L4_car_y", 3, 0);
+        w.tapAndStep(c.locked);
         w.stepsUntil([&] { return w.failed(); });
-        const engine::Instance* car = w.find(locked);
-        const engine::Instance* holder = w.find("L4_car_y");
-        ASSERT_TRUE(car && holder);
+        const engine::Instance* car = w.find(c.locked);
+        ASSERT_NE(car, nullptr);
+        const engine::Instance* holder = w.overlapping(*car, "L4_car_y");
+        ASSERT_NE(holder, nullptr) << c.locked;
         EXPECT_TRUE(car->frozen && holder->frozen);  // both stay where they met
-        EXPECT_TRUE(car->box().overlaps(holder->box()));
-        EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1) << locked;
+        EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1) << c.locked;
     }
 }
 
