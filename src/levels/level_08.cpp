@@ -2,10 +2,8 @@
 
 namespace levels {
 
-// y stands across the top lane, so every car of that lane waits for it: red
-// and OB (red in front) on its right, pink on its left. W waits under pink.
-// Red and OB drive out over pink's bay: each of the three needs y as its
-// blocker, which puts them in one lane from both sides.
+// y heads OB's lane, so OB waits for it, and W waits under pink. Red and
+// pink stand clear, in lanes of their own.
 extern const LevelTable kLevel08{
     .level = 8,
     .cars =
@@ -29,13 +27,13 @@ extern const LevelTable kLevel08{
     .layout =
         {
             ".............",
-            "..4...1....23",
             ".............",
-            ".............",
-            ".............",
-            ".............",
-            ".............",
+            "..........13.",
+            "...........2.",
+            "..4..........",
             "..5..........",
+            ".............",
+            ".............",
         },
 };
 

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// W heads the right-hand column, with OR and y (OR in front) waiting under
-// it and red waiting behind y. OB heads the left-hand column, with pink
-// waiting above it to drive down.
+// OR waits under W, pink above OB and red behind pink in the top lane. OB
+// leaves against W, the only car before it, and stands clear; y's locked
+// form is inert and stands clear too.
 extern const LevelTable kLevel09{
     .level = 9,
     .cars =
@@ -29,14 +29,14 @@ extern const LevelTable kLevel09{
         },
     .layout =
         {
-            "..5..........",
             ".............",
-            ".............",
-            "...........1.",
+            "..5.........6",
             "..2..........",
+            "...........1.",
+            "..........43.",
             ".............",
-            "...........3.",
-            "...........46",
+            ".............",
+            ".............",
         },
 };
 

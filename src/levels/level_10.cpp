@@ -2,10 +2,8 @@
 
 namespace levels {
 
-// W stands in the second lane, so OR and OB (OR in front) wait behind it.
-// OR stands in the right-hand column between red above and y below, so both
-// wait for OR; pink waits behind y in the bottom lane. Red drives down over
-// y's bay: both need OR as their blocker, from either side of it.
+// W heads the middle column and OR's lane: red waits above W, OR beside it
+// with OB behind, y under OR and pink behind red.
 extern const LevelTable kLevel10{
     .level = 10,
     .cars =
@@ -31,14 +29,14 @@ extern const LevelTable kLevel10{
         },
     .layout =
         {
-            "...........3.",
-            "....1......25",
+            ".............",
+            ".............",
+            "..6...3......",
+            "......1....25",
+            "...........4.",
             ".............",
             ".............",
             ".............",
-            ".............",
-            ".............",
-            "..6........4.",
         },
 };
 

@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// B stands across the left-hand column: red and pink (red in front) wait
-// under it and y above it, so all three wait for B. W waits behind red's
-// lane, OB and OR (OB in front) behind pink's. Red drives up over y's bay
-// and y down over pink's: each of the three needs B as its blocker, so they
-// share its column from both sides.
+// The top lane is a queue from the right: OR waits on OB, OB on W and W on
+// pink. B could stand in the way of only one of red and y, which would make
+// no release fairer, so both stand clear beside it; pink's locked form is
+// inert.
 extern const LevelTable kLevel11{
     .level = 11,
     .cars =
@@ -34,14 +33,14 @@ extern const LevelTable kLevel11{
         },
     .layout =
         {
-            "..3..........",
             ".............",
             ".............",
+            ".3245......67",
             "..1..........",
             ".............",
-            "..2........5.",
             ".............",
-            "..4........67",
+            ".............",
+            ".............",
         },
 };
 

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// Pink heads the right-hand column, with W and OB (W in front) waiting under
-// it; y waits behind W's lane and OR behind OB's. Red heads the left-hand
-// column, with B waiting above it to drive down. Red has no earlier car to
-// wait for and drives out along an empty lane.
+// B waits above pink; W waits under red, y behind W in its lane, OB under
+// W and OR behind OB. Red leaves against pink, the only car before it, so
+// its lane is clear.
 extern const LevelTable kLevel12{
     .level = 12,
     .cars =
@@ -34,14 +33,14 @@ extern const LevelTable kLevel12{
         },
     .layout =
         {
-            "..5..........",
+            ".............",
+            "...........5.",
             "..2..........",
-            ".............",
-            ".............",
             "...........1.",
+            "..3........4.",
+            ".76..........",
             ".............",
-            "...........34",
-            ".7.........6.",
+            ".............",
         },
 };
 

@@ -2,11 +2,8 @@
 
 namespace levels {
 
-// G heads the left-hand column and pink waits under it. y, pink and red share
-// one lane: y waits behind pink from the left and red behind pink from the
-// right, so red can also be driven off clear once pink has gone. W waits
-// above y, and B under red with OR behind it in the bottom lane. y drives
-// out over red's bay: both need pink as their blocker, from either side.
+// Each car waits on the one before it: pink under G, y behind pink, W above
+// y, red behind W, B under red and OR behind B.
 extern const LevelTable kLevel13{
     .level = 13,
     .cars =
@@ -36,12 +33,12 @@ extern const LevelTable kLevel13{
         {
             ".............",
             ".............",
-            ".............",
-            ".4...........",
+            ".4.........5.",
             "..1..........",
-            ".32........5.",
+            ".32..........",
+            "..7........6.",
             ".............",
-            "7..........6.",
+            ".............",
         },
 };
 
