@@ -2,8 +2,9 @@
 
 namespace levels {
 
-// Red leads y up one column; y blocks pink (with W queued behind it) and red
-// blocks B; B stands under OB, OB in OR's lane, and OR under G.
+// Red leads y up one column; red blocks pink (with W queued behind it) and y
+// blocks B; W stands under OB, OB in OR's lane, and OR under G, with B further
+// down G's column.
 extern const LevelTable kLevel15{
     .level = 15,
     .cars =
@@ -31,19 +32,18 @@ extern const LevelTable kLevel15{
              {"L15_car_red", "obj_car_y_locked15_T", "L15_car_y", "obj_OB_locked15_D", "L15_car_OB",
               "obj_G_locked15_D", "L15_car_G"}},
         },
-    // Nothing earlier can block y, so it parks behind red in red's column;
-    // both start from the bottom row, far enough from the top that pink has
-    // parked before y is out.
+    // Nothing earlier can block y, so it parks behind red in red's column,
+    // both far enough from the top that pink has parked before y is out.
     .layout =
         {
             ".............",
-            "............8",
+            "...........8.",
+            ".6.........7.",
+            ".53...1......",
+            "......2....4.",
             ".............",
-            "...........67",
             ".............",
             ".............",
-            ".....1.....4.",
-            ".53..2.......",
         },
 };
 

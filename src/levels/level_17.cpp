@@ -2,8 +2,8 @@
 
 namespace levels {
 
-// W has an open lane; pink stands under W (G queued behind it); y waits in
-// pink's lane, red over y, B in red's lane, OB over B, OR in OB's lane.
+// W has an open lane; pink stands under W; y waits in pink's lane, red over y,
+// B in red's lane, OB over B, OR in OB's lane, and G under OR.
 extern const LevelTable kLevel17{
     .level = 17,
     .cars =
@@ -34,12 +34,12 @@ extern const LevelTable kLevel17{
     .layout =
         {
             ".............",
-            ".7..........6",
-            "..1..........",
+            "..........7.6",
             "...........45",
-            ".............",
+            "..1..........",
             "..2........3.",
-            "..8..........",
+            "..........8..",
+            ".............",
             ".............",
         },
 };

@@ -3,7 +3,7 @@
 namespace levels {
 
 // Red has an open lane; G stands over red, OR waits in G's lane, y under OR
-// (W queued behind it), OB waits in y's lane, pink over OB, B in pink's lane.
+// (W queued behind it), OB waits in y's lane, pink over OB, B in W's lane.
 extern const LevelTable kLevel18{
     .level = 18,
     .cars =
@@ -35,11 +35,11 @@ extern const LevelTable kLevel18{
     .layout =
         {
             ".............",
-            "..6........8.",
-            "...........23",
-            "...........1.",
-            "..5.........4",
-            "............7",
+            "..6..........",
+            "......2....3.",
+            "......1......",
+            "..5........4.",
+            "...........78",
             ".............",
             ".............",
         },

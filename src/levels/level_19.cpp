@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// B goes down first and frees OB (from the right) and G (from the left, red
-// queued behind it); pink stands under OB, y waits in pink's lane, W under y,
-// and OR under G.
+// B goes down first and frees OB's lane; G's lane is open from the start
+// (red queued behind it); pink stands under G, y waits in pink's lane, and W,
+// then OR, under y.
 extern const LevelTable kLevel19{
     .level = 19,
     .cars =
@@ -34,19 +34,20 @@ extern const LevelTable kLevel19{
              {"obj_OB_locked19_L", "L19_car_OB", "obj_G_locked19_R", "L19_car_G", "L19_car_red",
               "L19_car_y"}},
         },
-    // B is the only earlier car that can block OB and G, so they wait on it
-    // from either side of one lane and OB drives out past G and red while
-    // they stand: readability wins over that pass. B parks high enough to
-    // still be leaving when OB parks.
+    // B is the only earlier car that could block OB and G, which leave in
+    // opposite directions: waiting on it from either side of one lane, OB
+    // would drive through G. So only OB waits on B, and G stands clear (a tap
+    // on it before its turn still fails). B parks high enough to still be
+    // leaving when OB parks.
     .layout =
         {
             ".............",
             ".............",
-            ".53...1....2.",
-            ".............",
-            "...........46",
-            "............7",
-            "..8..........",
+            ".53..........",
+            ".1.........2.",
+            "..4........6.",
+            "...........7.",
+            "...........8.",
             ".............",
         },
 };

@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// Two jammed lanes. The four down-going cars go first and stand in the
-// lanes: y and G in the upper lane block OR and B (right), pink and OB in
-// the lower lane block red and W (left). In each lane the earlier
-// horizontal car stands in front of the later one.
+// The four down-going cars go first, from the bottom of one column up: y, G,
+// pink, OB. Pink stands in the lane of OR and B (right), OB in the lane of
+// red and W (left). In each lane the earlier horizontal car stands in front
+// of the later one.
 extern const LevelTable kLevel20{
     .level = 20,
     .cars =
@@ -38,11 +38,11 @@ extern const LevelTable kLevel20{
     .layout =
         {
             ".............",
+            "......4....68",
+            ".75...3......",
+            "......2......",
+            "......1......",
             ".............",
-            ".............",
-            ".75..1..2....",
-            ".............",
-            "....3..4...68",
             ".............",
             ".............",
         },

@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// W, first, stands in red's and B's column: red waits above it, B below.
-// OR stands in B's lane with DP, which it lists, right behind it; OB stands
-// in red's lane. Pink and y wait under OR (and OB), pink in front; G's lane
-// runs into pink. Red and B can only be blocked by W, so B, going up,
-// passes over red while red still stands: readability wins there.
+// W, first, has an open lane; B (up, over W) and red (down) are inert and
+// stand clear. OR waits in their lane, OB queued behind it; pink stands under
+// OB, G waits in pink's lane, y under G (with W and B above it too), and DP
+// waits in y's lane.
 extern const LevelTable kLevel21{
     .level = 21,
     .cars =
@@ -45,13 +44,13 @@ extern const LevelTable kLevel21{
     .layout =
         {
             ".............",
-            "..3........5.",
             ".............",
+            ".324.......5.",
             "..1..........",
+            "..7........6.",
+            "..8.........9",
             ".............",
-            "..2........49",
-            ".7.........6.",
-            "...........8.",
+            ".............",
         },
 };
 

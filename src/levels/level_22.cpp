@@ -2,9 +2,11 @@
 
 namespace levels {
 
-// Red, first, leads its lane with DP, which it lists, right behind it, and
-// W waits above red. On the right a block of four: pink (y behind it) over
-// OR and B, G under OR, and OB in G's lane last of all.
+// Red, first, has an open lane. Pink and DP stand clear too: pink leaves
+// left after red and DP right after pink, so neither can wait on the car just
+// before it without one driving through the other. On the right y queues
+// behind pink and W stands over pink; OR has an open column with G and then B
+// under it; OB waits on W (and B) last of all.
 extern const LevelTable kLevel22{
     .level = 22,
     .cars =
@@ -44,14 +46,14 @@ extern const LevelTable kLevel22{
         },
     .layout =
         {
+            "..........6..",
             ".............",
             ".............",
+            "1............",
+            "3............",
+            "..........7..",
+            "..........859",
             "...........24",
-            "...........68",
-            ".5.........79",
-            "31...........",
-            ".............",
-            ".............",
         },
 };
 

@@ -36,20 +36,22 @@ TEST(Levels14To16, LockedCarsSentOffOutOfTurn) {
         {"B's locked form is inert", 14, {}, "obj_B_locked14_D", {""}, Then::Ignores},
 
         // Level 15: the vertical cars hold the list, the first car from the moment it parks.
-        {"B out of turn into red", 15, {}, "obj_B_locked15_L", {"car"}, Then::Crash, "L15_car_red"},
-        {"B out of turn with red taken away", 15, {.cleared = {"L15_car_red"}}, "obj_B_locked15_L", {"car"},
-         Then::Delayed},
-        {"pink out of turn into y", 15, {}, "obj_Pin_locked15_R", {"horn car"}, Then::Crash, "obj_car_y_locked15_T"},
-        {"pink out of turn with y taken away", 15, {.cleared = {"obj_car_y_locked15_T"}}, "obj_Pin_locked15_R",
+        {"pink out of turn into red", 15, {}, "obj_Pin_locked15_R", {"horn car"}, Then::Crash, "L15_car_red"},
+        {"pink out of turn with red taken away", 15, {.cleared = {"L15_car_red"}}, "obj_Pin_locked15_R",
          {"horn car"}, Then::Delayed},
+        {"B out of turn into y", 15, {}, "obj_B_locked15_L", {"car"}, Then::Crash, "obj_car_y_locked15_T"},
+        {"B out of turn with y taken away", 15, {.cleared = {"obj_car_y_locked15_T"}}, "obj_B_locked15_L", {"car"},
+         Then::Delayed},
         // y drives up over red, which neither lists.
         {"y out of turn meets nobody", 15, {}, "obj_car_y_locked15_T", {"car"}, Then::Delayed, "", "L15_car_red"},
-        {"OB out of turn into B", 15, {}, "obj_OB_locked15_D", {"car"}, Then::Crash, "obj_B_locked15_L"},
-        {"OB out of turn with B taken away", 15, {.cleared = {"obj_B_locked15_L"}}, "obj_OB_locked15_D", {"car"},
+        {"OB out of turn into W", 15, {}, "obj_OB_locked15_D", {"car"}, Then::Crash, "obj_W_locked15_R"},
+        {"OB out of turn with W taken away", 15, {.cleared = {"obj_W_locked15_R"}}, "obj_OB_locked15_D", {"car"},
          Then::Delayed},
         {"G out of turn into OR", 15, {}, "obj_G_locked15_D", {"car"}, Then::Crash, "obj_OR_locked15_L"},
-        {"G out of turn with OR taken away", 15, {.cleared = {"obj_OR_locked15_L"}}, "obj_G_locked15_D", {"car"},
-         Then::Immediate},
+        {"G out of turn with OR taken away, into B", 15, {.cleared = {"obj_OR_locked15_L"}}, "obj_G_locked15_D",
+         {"car"}, Then::Crash, "obj_B_locked15_L"},
+        {"G out of turn with OR and B taken away", 15, {.cleared = {"obj_OR_locked15_L", "obj_B_locked15_L"}},
+         "obj_G_locked15_D", {"car"}, Then::Immediate},
         {"W's locked form is inert", 15, {}, "obj_W_locked15_R", {""}, Then::Ignores},
         {"OR's locked form is inert", 15, {}, "obj_OR_locked15_L", {""}, Then::Ignores},
 
@@ -64,8 +66,11 @@ TEST(Levels14To16, LockedCarsSentOffOutOfTurn) {
         {"pink out of turn with B taken away", 16, {.cleared = {"obj_B_locked16_T"}}, "obj_Pin_locked16_L", {"car"},
          Then::Delayed},
         {"red out of turn into y", 16, {}, "obj_red_locked16_L", {"car"}, Then::Crash, "obj_car_y_locked16_D"},
-        {"red out of turn with y taken away", 16, {.cleared = {"obj_car_y_locked16_D"}}, "obj_red_locked16_L", {"car"},
-         Then::Immediate},
+        // ... then over W's locked form, which it does not list, into the first car.
+        {"red out of turn with y taken away, into G", 16, {.cleared = {"obj_car_y_locked16_D"}}, "obj_red_locked16_L",
+         {"car"}, Then::Crash, "L16_car_G", "obj_W_locked16_L"},
+        {"red out of turn with y and G taken away", 16, {.cleared = {"obj_car_y_locked16_D", "L16_car_G"}},
+         "obj_red_locked16_L", {"car"}, Then::Immediate, "", "obj_W_locked16_L"},
         {"OR's locked form is inert", 16, {}, "obj_OR_locked16_D", {""}, Then::Ignores},
         {"B's locked form is inert", 16, {}, "obj_B_locked16_T", {""}, Then::Ignores},
         {"y's locked form is inert", 16, {}, "obj_car_y_locked16_D", {""}, Then::Ignores},
@@ -99,8 +104,8 @@ TEST(Levels14To16, Level15sFirstTwoCarsParkInTheSameStep) {
     Level w(15);
     w.settle();
     const std::string parked = std::to_string(w.roomStart + 7) + " create ";
-    EXPECT_EQ(w.count(parked + "L15_car_red 352 416"), 1);
-    EXPECT_EQ(w.count(parked + "obj_car_y_locked15_T 352 480"), 1);
+    EXPECT_EQ(w.count(parked + "L15_car_red 416 224"), 1);
+    EXPECT_EQ(w.count(parked + "obj_car_y_locked15_T 416 288"), 1);
     // y parks locked behind red, even though both arrivals end together.
     EXPECT_NE(w.rt.firstLive("obj_car_y_locked15_T"), nullptr);
     EXPECT_EQ(w.rt.firstLive("L15_car_y"), nullptr);

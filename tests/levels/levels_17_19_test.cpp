@@ -28,11 +28,13 @@ TEST(Levels17To19, LockedCarsSentOffOutOfTurn) {
         {"OR out of turn into OB", 17, {}, "obj_OR_locked17_R", {"car"}, Then::Crash, "obj_OB_locked17_D"},
         {"OR out of turn with OB taken away", 17, {.cleared = {"obj_OB_locked17_D"}}, "obj_OR_locked17_R", {"car"},
          Then::Immediate},
-        // G holds no list: it drives up over pink and the first car catches it.
-        {"G out of turn into W", 17, {}, "obj_G_locked17_T", {"horn car"}, Then::Crash, "L17_car_W",
-         "obj_Pin_locked17_T"},
-        {"G out of turn with W taken away", 17, {.cleared = {"L17_car_W"}}, "obj_G_locked17_T", {"horn car"},
+        // G holds no list: OR's locked form, which lists it, catches it, and so
+        // would the first car's free form standing in its way.
+        {"G out of turn into OR", 17, {}, "obj_G_locked17_T", {"horn car"}, Then::Crash, "obj_OR_locked17_R"},
+        {"G out of turn with OR taken away", 17, {.cleared = {"obj_OR_locked17_R"}}, "obj_G_locked17_T", {"horn car"},
          Then::Immediate},
+        {"G out of turn into a W set down in its way", 17, {.placed = {"L17_car_W", 10, 3}}, "obj_G_locked17_T",
+         {"horn car"}, Then::Crash, "L17_car_W"},
         {"pink's locked form is inert", 17, {}, "obj_Pin_locked17_T", {""}, Then::Ignores},
         {"red's locked form is inert", 17, {}, "obj_red_locked17_D", {""}, Then::Ignores},
         {"OB's locked form is inert", 17, {}, "obj_OB_locked17_D", {""}, Then::Ignores},
@@ -44,9 +46,13 @@ TEST(Levels17To19, LockedCarsSentOffOutOfTurn) {
         {"OB out of turn into y", 18, {}, "obj_OB_locked18_R", {"car"}, Then::Crash, "obj_car_y_locked18_T"},
         {"OB out of turn with y taken away", 18, {.cleared = {"obj_car_y_locked18_T"}}, "obj_OB_locked18_R", {"car"},
          Then::Delayed},
-        {"B out of turn into pink", 18, {}, "obj_B_locked18_L", {"car"}, Then::Crash, "obj_Pin_locked18_D"},
-        {"B out of turn with pink taken away", 18, {.cleared = {"obj_Pin_locked18_D"}}, "obj_B_locked18_L", {"car"},
+        {"B out of turn into W", 18, {}, "obj_B_locked18_L", {"car"}, Then::Crash, "obj_W_locked18_T"},
+        {"B out of turn with W taken away", 18, {.cleared = {"obj_W_locked18_T"}}, "obj_B_locked18_L", {"car"},
          Then::Immediate},
+        // No car's way holds pink: its form set down in B's way.
+        {"B out of turn into a pink set down in its way", 18,
+         {.cleared = {"obj_W_locked18_T"}, .placed = {"obj_Pin_locked18_D", 8, 5}}, "obj_B_locked18_L", {"car"},
+         Then::Crash, "obj_Pin_locked18_D"},
         {"G's locked form is inert", 18, {}, "obj_G_locked18_D", {""}, Then::Ignores},
         {"y's locked form is inert", 18, {}, "obj_car_y_locked18_T", {""}, Then::Ignores},
         {"pink's locked form is inert", 18, {}, "obj_Pin_locked18_D", {""}, Then::Ignores},
@@ -54,12 +60,12 @@ TEST(Levels17To19, LockedCarsSentOffOutOfTurn) {
 
         // Level 19: the first car holds no list; OB and G crash into it through their own.
         {"OB out of turn into B", 19, {}, "obj_OB_locked19_L", {"car"}, Then::Crash, "L19_car_B"},
-        // ... and pass over the cars queued behind G, which they do not list.
         {"OB out of turn with B taken away", 19, {.cleared = {"L19_car_B"}}, "obj_OB_locked19_L", {"car"},
          Then::Delayed},
-        {"G out of turn into B", 19, {}, "obj_G_locked19_R", {"horn car"}, Then::Crash, "L19_car_B"},
-        {"G out of turn with B taken away", 19, {.cleared = {"L19_car_B"}}, "obj_G_locked19_R", {"horn car"},
-         Then::Delayed},
+        // G's lane is open from the start: the first car's free form set down in its way.
+        {"G out of turn into a B set down in its way", 19, {.placed = {"L19_car_B", 6, 2}}, "obj_G_locked19_R",
+         {"horn car"}, Then::Crash, "L19_car_B"},
+        {"G out of turn meets nobody", 19, {}, "obj_G_locked19_R", {"horn car"}, Then::Delayed},
         {"pink's locked form is inert", 19, {}, "obj_Pin_locked19_T", {""}, Then::Ignores},
         {"red's locked form is inert", 19, {}, "obj_red_locked19_R", {""}, Then::Ignores},
         {"y's locked form is inert", 19, {}, "obj_car_y_locked19_L", {""}, Then::Ignores},
@@ -104,8 +110,7 @@ TEST(Levels17To19, FreeFormListsCatchAsSoonAsTheFreeFormExists) {
     };
     const std::vector<Intrusion> cases{
         {"the first car holds the list", 18, 0, "obj_W_locked18_T", 0},
-        // Set down once OB, which lists W, has driven out along red's lane.
-        {"red's locked form is inert and lists nothing", 19, 4, "obj_W_locked19_T", 2},
+        {"red's locked form is inert and lists nothing", 19, 4, "obj_W_locked19_T", 1},
         {"y's locked form is inert and lists nothing", 19, 5, "obj_OR_locked19_T", 1},
     };
     for (const Intrusion& c : cases) {
