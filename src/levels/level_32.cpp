@@ -2,13 +2,10 @@
 
 namespace levels {
 
-// OR stands in the middle lane between the cars it holds: Gry on its right
-// waits to leave left, DP on its left (y behind DP) waits to leave right.
-// W stands under OR, so OR waits for W; pink, with OB behind it, leaves
-// right along an empty lane and holds nothing; red waits at the bottom,
-// under Gry. Gry and DP can only be held by OR, so they face each other
-// across it and Gry passes over the parked DP and y on its way out
-// (neither lists the other): readability wins.
+// pink, DP, OB and y stand one behind the other in one lane, pink in
+// front, to leave right; OR waits over pink and W (which leaves first, on
+// an empty lane), Gry beside OR waits for it to leave left, and red waits
+// under y to go up.
 extern const LevelTable kLevel32{
     .level = 32,
     .cars =
@@ -49,13 +46,13 @@ extern const LevelTable kLevel32{
     .layout =
         {
             ".............",
-            ".............",
-            "75.........34",
+            "...........34",
+            "........7652.",
             "...........1.",
+            "........8....",
             ".............",
-            "62...........",
             ".............",
-            "............8",
+            ".............",
         },
 };
 

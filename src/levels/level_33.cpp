@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// One jammed column: B across its top, then OB and Gry waiting to go up,
-// pink and W waiting to go down, then red and y across its foot. W waits
-// for red and y under it, pink for W, OB for B over it and Gry for OB. OR
-// leaves right along its own lane, which ends at W.
+// B leaves first, on an empty lane. At the right wall pink waits over W
+// and W over y, which waits behind red; OR waits for W at the end of its
+// lane, and in B's column OB waits under B (then under OR) and Gry under
+// OB.
 extern const LevelTable kLevel33{
     .level = 33,
     .cars =
@@ -41,13 +41,13 @@ extern const LevelTable kLevel33{
     .clearDelay = 0,
     .layout =
         {
-            "...........1.",
-            "...........7.",
-            "...........8.",
-            "...........6.",
-            ".5.........4.",
-            "...........2.",
-            "...........3.",
+            "............6",
+            "..5.........4",
+            "...........23",
+            "..1..........",
+            "..7..........",
+            "..8..........",
+            ".............",
             ".............",
         },
 };

@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// The four down-going cars wait side by side, each over the lane of one
-// right-going car: red over y, OR over pink, Gry over B, OB over G. The
-// right-going lanes are empty, so a wrong tap on pink or B drives it out of
-// the lot untouched.
+// The four right-going cars stand one behind the other in the bottom
+// lane, y in front; the four down-going cars stand in a column over the
+// last of them, G, so each waits on the car under it. A wrong tap on pink
+// or B drives it over the cars in front (no list names it) and out.
 extern const LevelTable kLevel34{
     .level = 34,
     .cars =
@@ -41,11 +41,11 @@ extern const LevelTable kLevel34{
         {
             ".............",
             ".............",
-            "5678.........",
-            "1............",
-            ".2...........",
-            "..3..........",
-            "...4.........",
+            "8............",
+            "7............",
+            "6............",
+            "5............",
+            "4321.........",
             ".............",
         },
 };

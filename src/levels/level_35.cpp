@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// Three pairs, each one car waiting behind the other in its own lane: W
-// behind OR and y behind B, leaving left, DP behind pink, leaving right. G
-// leaves right along a lane of its own. A wrong tap on pink, B or G drives
-// it out of the lot untouched.
+// B waits for W in front of it in their lane, and G for DP at the far
+// end of its lane; OR, pink, DP and y stand on empty lanes. A wrong tap on
+// B or G drives it over the car in front, which it does not list, and out
+// of the lot.
 extern const LevelTable kLevel35{
     .level = 35,
     .cars =
@@ -39,13 +39,13 @@ extern const LevelTable kLevel35{
     .layout =
         {
             ".............",
-            "...........13",
+            ".3..........5",
+            "2............",
+            "............1",
+            "..7.........4",
+            "............6",
             ".............",
-            "42...........",
             ".............",
-            "...........56",
-            ".............",
-            "7............",
         },
 };
 

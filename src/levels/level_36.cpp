@@ -2,11 +2,9 @@
 
 namespace levels {
 
-// red stands across the middle lane: OB, G and y wait one behind the other
-// on its right to leave left, W on its left to leave right. OR waits over
-// y's place and Gry under W's. Every horizontal car can only be held by
-// red, so W shares their lane and OB, G and y pass over the parked W on
-// their way out (neither lists the other): readability wins.
+// red leaves first, down an empty column: G and y wait on its right in
+// its row to leave left, and OR over y to go down. Gry waits under W; OB
+// and W, inert, stand on empty lanes.
 extern const LevelTable kLevel36{
     .level = 36,
     .cars =
@@ -39,14 +37,14 @@ extern const LevelTable kLevel36{
     .clearDelay = 0,
     .layout =
         {
+            ".............",
             "............6",
-            ".............",
-            ".............",
-            "..5......1234",
-            ".............",
-            ".............",
-            ".............",
+            "..........134",
+            "...........2.",
+            "..5..........",
             "..7..........",
+            ".............",
+            ".............",
         },
 };
 

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// B and OB wait one behind the other under red, to go up; W waits over y
-// and OR over DP, to go down. y, red and DP leave along empty lanes, so a
-// wrong tap on red or DP drives it out of the lot untouched, and one on B
-// runs it into red.
+// y leaves first; red over it and DP stand on empty lanes. B waits under
+// DP in its column and OR over W in its; OB and W, inert, stand on empty
+// columns. A wrong tap on B runs it into DP.
 extern const LevelTable kLevel37{
     .level = 37,
     .cars =
@@ -38,14 +37,14 @@ extern const LevelTable kLevel37{
     .clearDelay = 0,
     .layout =
         {
-            "..6.........7",
-            "............3",
+            ".........7...",
+            "...........3.",
+            "..2..........",
             "..1..........",
+            ".........654.",
             ".............",
-            "...2.........",
             ".............",
-            "...4.........",
-            "...5.........",
+            ".............",
         },
 };
 

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// pink stands across y's lane, so y waits for it; OR waits under y, and
-// Gry, with W behind it, waits for OR across their lane at the bottom. DP
-// waits over W, and G waits for DP across the top lane.
+// y waits behind pink, OR under y, and Gry with W behind it for OR in
+// their lane; DP waits over W, and G for DP at the far end of its lane:
+// at every release one car is free and every other car is held.
 extern const LevelTable kLevel38{
     .level = 38,
     .cars =
@@ -37,13 +37,13 @@ extern const LevelTable kLevel38{
     .layout =
         {
             ".............",
-            "7...........6",
             ".............",
-            "..2...1......",
-            ".............",
-            ".............",
-            ".............",
+            ".7..........6",
+            "..21.........",
             "..3........45",
+            ".............",
+            ".............",
+            ".............",
         },
 };
 

@@ -2,12 +2,9 @@
 
 namespace levels {
 
-// G stands across the middle lane: pink waits on its right to leave left,
-// y on its left to leave right. Gry waits under pink, OR on Gry's right,
-// and W under OR, so each vertical car waits for the horizontal car above
-// it and OR for Gry; a wrong tap on Gry runs it into pink. Both pink and y
-// can only be held by G, so they share its lane and pink passes over the
-// parked y on its way out (neither lists the other): readability wins.
+// G leaves first, down an empty column; OR waits for it in their lane, W
+// under OR for OR and pink, and Gry under y for y. pink and y, inert, stand
+// on empty lanes; a wrong tap on Gry runs it into y.
 extern const LevelTable kLevel39{
     .level = 39,
     .cars =
@@ -38,10 +35,10 @@ extern const LevelTable kLevel39{
         {
             ".............",
             ".............",
-            ".............",
-            "..3...1....2.",
-            "...........45",
-            "............6",
+            "..3..........",
+            "...........2.",
+            "..4.......15.",
+            "...........6.",
             ".............",
             ".............",
         },

@@ -2,11 +2,9 @@
 
 namespace levels {
 
-// Two queues: B in front of red to leave right, pink in front of DP to
-// leave left. G waits under DP and OB under G, so the vertical cars go
-// once every horizontal car has. No horizontal car's way holds a vertical
-// one, so a wrong tap on pink or red drives it out of the lot untouched
-// (red passes over B, which lists nothing of it).
+// B and red stand in one column with G and OB under them, so G waits for
+// both and OB for G. Every horizontal car leaves on an empty lane, so a
+// wrong tap on pink or red drives it out of the lot untouched.
 extern const LevelTable kLevel40{
     .level = 40,
     .cars =
@@ -36,13 +34,13 @@ extern const LevelTable kLevel40{
     .layout =
         {
             ".............",
+            "...........3.",
+            "...........2.",
+            "..1..........",
+            "..4..........",
+            "..5..........",
+            "..6..........",
             ".............",
-            ".41..........",
-            ".............",
-            ".............",
-            "...........23",
-            "............5",
-            "............6",
         },
 };
 

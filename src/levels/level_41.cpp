@@ -2,12 +2,10 @@
 
 namespace levels {
 
-// Gry and W stand one behind the other in one column, Gry in front, both
-// to leave down: Gry holds the lower lane, where y with red behind it wait
-// to leave right, and W the upper one, where DP with pink behind it wait to
-// leave left. Neither vertical car's way holds a horizontal car, so a wrong
-// tap on W drives it over the parked Gry (they list nothing of each other)
-// and out of the lot untouched.
+// W waits over Gry in one column, both to leave down; y with red behind
+// it waits for W in its lane, DP with pink behind it for Gry in its. A
+// wrong tap on W drives it over the parked Gry (they list nothing of each
+// other) and out of the lot untouched.
 extern const LevelTable kLevel41{
     .level = 41,
     .cars =
@@ -38,9 +36,9 @@ extern const LevelTable kLevel41{
         {
             ".............",
             ".............",
+            ".53...2......",
+            "......1....46",
             ".............",
-            "......2....46",
-            ".53...1......",
             ".............",
             ".............",
             ".............",

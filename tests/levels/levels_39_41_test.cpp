@@ -12,12 +12,11 @@ using testing_support::kEveryCar;
 using testing_support::Then;
 
 // Layouts, by cell (column, row):
-//   39: y (2,3), G (6,3), pink (11,3) in one lane; Gry (11,4) under pink,
-//       OR (12,4) beside Gry, W (12,5) under OR
-//   40: red (1,2) behind B (2,2); pink (11,5) in front of DP (12,5);
-//       G (12,6) under DP, OB (12,7) under G
-//   41: W (6,3) over Gry (6,4); DP (11,3) in front of pink (12,3) in W's
-//       lane; red (1,4) behind y (2,4) in Gry's lane
+//   39: y (2,2) over Gry (2,4); pink (11,3) over OR (11,4) and W (11,5);
+//       G (10,4) in OR's lane
+//   40: DP (11,1) over pink (11,2); column 2: B (3), red (4), G (5), OB (6)
+//   41: red (1,2) behind y (2,2) in W's lane; W (6,2) over Gry (6,3); DP
+//       (11,3) in front of pink (12,3) in Gry's lane
 // clang-format off
 const std::vector<Case> kLevel39{
     {"the whole chain, then the clear the moment the final car has left", 39, {}, kEveryCar,
@@ -27,28 +26,34 @@ const std::vector<Case> kLevel39{
     {"y's inert locked form ignores a tap", 39, {}, "obj_car_y_locked39_R", {""}, Then::Ignores},
     {"OR's inert locked form ignores a tap", 39, {}, "obj_OR_locked39_L", {""}, Then::Ignores},
     {"W's inert locked form ignores a tap", 39, {}, "obj_W_locked39_T", {""}, Then::Ignores},
-    {"Gry out of turn honks and runs into pink", 39, {}, "obj_Gry_locked39_T", {"horn car"}, Then::Crash,
-     "obj_Pin_locked39_L"},
-    {"Gry out of turn over G's free form, which it does not list: a delayed fail", 39,
-     {.cleared = {"obj_Pin_locked39_L", "L39_car_G"}, .placed = {"L39_car_G", 11, 2}}, "obj_Gry_locked39_T",
+    {"Gry out of turn honks and runs into y", 39, {}, "obj_Gry_locked39_T", {"horn car"}, Then::Crash,
+     "obj_car_y_locked39_R"},
+    {"Gry out of turn, once pink has gone, runs into y's free form", 39, {.sent = 2}, "obj_Gry_locked39_T",
+     {"horn car"}, Then::Crash, "L39_car_y"},
+    {"Gry out of turn runs into pink set down in its way", 39, {.placed = {"obj_Pin_locked39_L", 2, 3}},
+     "obj_Gry_locked39_T", {"horn car"}, Then::Crash, "obj_Pin_locked39_L"},
+    {"Gry out of turn, y taken off the lot, over G's free form, which it does not list: a delayed fail", 39,
+     {.cleared = {"obj_car_y_locked39_R", "L39_car_G"}, .placed = {"L39_car_G", 2, 3}}, "obj_Gry_locked39_T",
      {"horn car"}, Then::Delayed, "", "L39_car_G"},
-    {"Gry out of turn once pink has gone, over W's locked form, while y still answers", 39,
-     {.sent = 2, .cleared = {"obj_W_locked39_T"}, .placed = {"obj_W_locked39_T", 11, 2}}, "obj_Gry_locked39_T",
-     {"horn car"}, Then::Delayed, "", "obj_W_locked39_T", {"L39_car_y", "horn car"}},
-    {"pink in turn drives over y, which lists nothing", 39, {.sent = 1}, "L39_car_pink", {"horn car obj_smoke02"},
-     Then::Drives, "", "obj_car_y_locked39_R"},
-    {"pink in turn is caught by Gry's standing locked form, though pink holds no list", 39,
+    {"Gry out of turn once G has gone, y taken off the lot, over W's locked form, while pink still answers", 39,
+     {.sent = 1, .cleared = {"obj_car_y_locked39_R", "obj_W_locked39_T"}, .placed = {"obj_W_locked39_T", 2, 3}},
+     "obj_Gry_locked39_T", {"horn car"}, Then::Delayed, "", "obj_W_locked39_T",
+     {"L39_car_pink", "horn car obj_smoke02"}},
+    {"pink in turn drives over y set down in its way, which lists nothing", 39,
+     {.sent = 1, .cleared = {"obj_car_y_locked39_R"}, .placed = {"obj_car_y_locked39_R", 6, 3}}, "L39_car_pink",
+     {"horn car obj_smoke02"}, Then::Drives, "", "obj_car_y_locked39_R"},
+    {"pink in turn is caught by Gry's standing locked form set down in its way, though pink holds no list", 39,
      {.sent = 1, .placed = {"obj_Gry_locked39_T", 8, 3}}, "L39_car_pink", {"horn car obj_smoke02"}, Then::Crash,
      "obj_Gry_locked39_T"},
-    {"and so is y", 39, {.sent = 2, .placed = {"obj_Gry_locked39_T", 8, 3}}, "L39_car_y", {"horn car"},
+    {"and so is y", 39, {.sent = 2, .placed = {"obj_Gry_locked39_T", 8, 2}}, "L39_car_y", {"horn car"},
      Then::Crash, "obj_Gry_locked39_T"},
-    {"W's locked form lists nothing: pink drives over it", 39,
+    {"W's locked form lists nothing: pink drives over it, set down in its way", 39,
      {.sent = 1, .cleared = {"obj_W_locked39_T"}, .placed = {"obj_W_locked39_T", 8, 3}}, "L39_car_pink",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_W_locked39_T"},
-    {"Gry's free form lists OR", 39, {.sent = 3, .placed = {"obj_OR_locked39_L", 11, 2}}, "L39_car_Gry",
-     {"horn car obj_smoke02"}, Then::Crash, "obj_OR_locked39_L"},
-    {"W's free form lists OR", 39, {.sent = 5, .placed = {"obj_OR_locked39_L", 12, 2}}, "L39_car_W", {"horn car"},
-     Then::Crash, "obj_OR_locked39_L"},
+    {"Gry's free form lists OR, set down in its way", 39, {.sent = 3, .placed = {"obj_OR_locked39_L", 2, 2}},
+     "L39_car_Gry", {"horn car obj_smoke02"}, Then::Crash, "obj_OR_locked39_L"},
+    {"W's free form lists OR, set down in its way", 39, {.sent = 5, .placed = {"obj_OR_locked39_L", 11, 3}},
+     "L39_car_W", {"horn car"}, Then::Crash, "obj_OR_locked39_L"},
 };
 
 const std::vector<Case> kLevel40{
@@ -58,23 +63,28 @@ const std::vector<Case> kLevel40{
     {"DP's inert locked form ignores a tap", 40, {}, "obj_Dpink_locked40_L", {""}, Then::Ignores},
     {"G's inert locked form ignores a tap", 40, {}, "obj_G_locked40_T", {""}, Then::Ignores},
     {"OB's inert locked form ignores a tap", 40, {}, "obj_OB_locked40_T", {""}, Then::Ignores},
-    {"red out of turn, silent of horn, over B, which lists nothing of it: a delayed fail, while B still answers",
-     40, {}, "obj_red_locked40_R", {"car"}, Then::Delayed, "", "L40_car_B", {"L40_car_B", "horn car"}},
-    {"pink out of turn honks, drives over B, which lists nothing of it: the fail screen the moment it has left, "
-     "then its crash sound", 40, {.cleared = {"L40_car_B"}, .placed = {"L40_car_B", 6, 5}}, "obj_Pin_locked40_L",
-     {"horn car"}, Then::Immediate, "", "L40_car_B"},
-    {"pink's locked form lists G", 40, {.placed = {"obj_G_locked40_T", 6, 5}}, "obj_Pin_locked40_L", {"horn car"},
-     Then::Crash, "obj_G_locked40_T"},
-    {"red's locked form lists OB", 40, {.placed = {"obj_OB_locked40_T", 6, 2}}, "obj_red_locked40_R", {"car"},
-     Then::Crash, "obj_OB_locked40_T"},
-    {"B in turn fails by its own list on G's locked form", 40, {.placed = {"obj_G_locked40_T", 6, 2}}, "L40_car_B",
-     {"horn car"}, Then::Crash, "obj_G_locked40_T"},
-    {"DP in turn fails by its own list on OB's locked form", 40, {.sent = 2, .placed = {"obj_OB_locked40_T", 6, 5}},
-     "L40_car_DP", {"horn car obj_smoke02"}, Then::Crash, "obj_OB_locked40_T"},
-    {"red in turn fails by its own list on G's locked form", 40, {.sent = 3, .placed = {"obj_G_locked40_T", 6, 2}},
-     "L40_car_red", {"car"}, Then::Crash, "obj_G_locked40_T"},
-    {"no horizontal car lists another: pink in turn drives over B", 40, {.sent = 1, .placed = {"L40_car_B", 6, 5}},
-     "L40_car_pink", {"horn car obj_smoke02"}, Then::Drives, "", "L40_car_B"},
+    {"red out of turn, silent of horn, meets nothing: a delayed fail, while B still answers", 40, {},
+     "obj_red_locked40_R", {"car"}, Then::Delayed, "", "", {"L40_car_B", "horn car"}},
+    {"red out of turn drives over DP set down in its way, which lists nothing of it: a delayed fail", 40,
+     {.cleared = {"obj_Dpink_locked40_L"}, .placed = {"obj_Dpink_locked40_L", 6, 4}}, "obj_red_locked40_R",
+     {"car"}, Then::Delayed, "", "obj_Dpink_locked40_L"},
+    {"pink out of turn honks, drives over B set down in its way, which lists nothing of it: the fail screen the "
+     "moment it has left, then its crash sound", 40, {.cleared = {"L40_car_B"}, .placed = {"L40_car_B", 6, 2}},
+     "obj_Pin_locked40_L", {"horn car"}, Then::Immediate, "", "L40_car_B"},
+    {"pink's locked form lists G, set down in its way", 40, {.placed = {"obj_G_locked40_T", 6, 2}},
+     "obj_Pin_locked40_L", {"horn car"}, Then::Crash, "obj_G_locked40_T"},
+    {"red's locked form lists OB, set down in its way", 40, {.placed = {"obj_OB_locked40_T", 6, 4}},
+     "obj_red_locked40_R", {"car"}, Then::Crash, "obj_OB_locked40_T"},
+    {"B in turn fails by its own list on G's locked form set down in its way", 40,
+     {.placed = {"obj_G_locked40_T", 6, 3}}, "L40_car_B", {"horn car"}, Then::Crash, "obj_G_locked40_T"},
+    {"DP in turn fails by its own list on OB's locked form set down in its way", 40,
+     {.sent = 2, .placed = {"obj_OB_locked40_T", 6, 1}}, "L40_car_DP", {"horn car obj_smoke02"}, Then::Crash,
+     "obj_OB_locked40_T"},
+    {"red in turn fails by its own list on G's locked form set down in its way", 40,
+     {.sent = 3, .placed = {"obj_G_locked40_T", 6, 4}}, "L40_car_red", {"car"}, Then::Crash, "obj_G_locked40_T"},
+    {"no horizontal car lists another: pink in turn drives over B set down in its way", 40,
+     {.sent = 1, .placed = {"L40_car_B", 6, 2}}, "L40_car_pink", {"horn car obj_smoke02"}, Then::Drives, "",
+     "L40_car_B"},
 };
 
 const std::vector<Case> kLevel41{
@@ -87,14 +97,14 @@ const std::vector<Case> kLevel41{
     {"pink's inert locked form ignores a tap", 41, {}, "obj_Pin_locked41_L", {""}, Then::Ignores},
     {"W out of turn, silent of horn, over Gry, which lists nothing of it: a delayed fail", 41, {},
      "obj_W_locked41_D", {"car"}, Then::Delayed, "", "L41_car_Gry", {"L41_car_Gry", "horn car"}},
-    {"W's locked form lists DP", 41, {.placed = {"obj_Dpink_locked41_L", 6, 6}}, "obj_W_locked41_D", {"car"},
-     Then::Crash, "obj_Dpink_locked41_L"},
-    {"Gry in turn fails by its own list on y's locked form", 41, {.placed = {"obj_car_y_locked41_R", 6, 6}},
-     "L41_car_Gry", {"horn car"}, Then::Crash, "obj_car_y_locked41_R"},
-    {"W in turn fails by its own list on pink's locked form", 41, {.sent = 1, .placed = {"obj_Pin_locked41_L", 6, 6}},
-     "L41_car_W", {"car"}, Then::Crash, "obj_Pin_locked41_L"},
-    {"once W has gone nothing lists anything: y drives over red", 41,
-     {.sent = 2, .cleared = {"obj_red_locked41_R"}, .placed = {"obj_red_locked41_R", 6, 4}}, "L41_car_y",
+    {"W's locked form lists DP, set down in its way", 41, {.placed = {"obj_Dpink_locked41_L", 6, 6}},
+     "obj_W_locked41_D", {"car"}, Then::Crash, "obj_Dpink_locked41_L"},
+    {"Gry in turn fails by its own list on y's locked form set down in its way", 41,
+     {.placed = {"obj_car_y_locked41_R", 6, 6}}, "L41_car_Gry", {"horn car"}, Then::Crash, "obj_car_y_locked41_R"},
+    {"W in turn fails by its own list on pink's locked form set down in its way", 41,
+     {.sent = 1, .placed = {"obj_Pin_locked41_L", 6, 6}}, "L41_car_W", {"car"}, Then::Crash, "obj_Pin_locked41_L"},
+    {"once W has gone nothing lists anything: y drives over red set down in its way", 41,
+     {.sent = 2, .cleared = {"obj_red_locked41_R"}, .placed = {"obj_red_locked41_R", 8, 2}}, "L41_car_y",
      {"horn car"}, Then::Drives, "", "obj_red_locked41_R"},
 };
 // clang-format on
