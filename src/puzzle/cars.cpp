@@ -1,7 +1,6 @@
 #include "puzzle/cars.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "shell/progress.h"
@@ -92,12 +91,16 @@ struct Forms {
         const bool silent =
             std::find(table.silent.begin(), table.silent.end(), holder) != table.silent.end();
         std::vector<engine::OverlapRule> rules;
-        std::set<std::string> seen;
+        const auto listed = [&rules](const std::string& member) {
+            return std::any_of(rules.begin(), rules.end(), [&member](const engine::OverlapRule& r) {
+                return r.object == member;
+            });
+        };
         for (const CrashList& list : table.crashLists) {
             if (std::find(list.holders.begin(), list.holders.end(), holder) == list.holders.end())
                 continue;
             for (const std::string& member : list.members) {
-                if (!seen.insert(member).second) continue;
+                if (listed(member)) continue;
                 rules.push_back(
                     {member, [silent](Runtime& rt, Instance&, Instance&) { crash(rt, silent); }});
             }
@@ -202,32 +205,33 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
         const std::string parked = first ? car.free : car.locked;
 
         // Arrival: drives in at 5 px per step, then parks where it stands.
-        rt.defineObject({.name = car.arrival,
-                         .box = box,
-                         .create =
-                             [car, first](Runtime& r, Instance& self) {
-                                 self.setMotion(direction(car.exit), kArrivalSpeed);
-                                 r.setTimer(self, kArrivalTimer, car.steps);
-                                 if (first) r.playSound("start");
-                             },
-                         .timer = {[parked](Runtime& r, Instance& self) {
-                             r.destroy(self);
-                             r.create(parked, self.x, self.y);
-                         }},
-                         .look = arrivalLook(car, layout, i)});
+        rt.defineObject(
+            {.name = car.arrival,
+             .box = box,
+             .create =
+                 [exit = car.exit, steps = car.steps, first](Runtime& r, Instance& self) {
+                     self.setMotion(direction(exit), kArrivalSpeed);
+                     r.setTimer(self, kArrivalTimer, steps);
+                     if (first) r.playSound("start");
+                 },
+             .timer = {[parked](Runtime& r, Instance& self) {
+                 r.destroy(self);
+                 r.create(parked, self.x, self.y);
+             }},
+             .look = arrivalLook(car, layout, i)});
 
         // Locked form: inert ones have no handlers at all.
         if (!first) {
             engine::ObjectType locked{.name = car.locked, .box = box, .look = look(car, "locked")};
             if (car.kind == Kind::Active) {
-                locked.pointer = [car](Runtime& r, Instance& self) {
-                    driveOff(r, self, car, car.hornLocked);
+                locked.pointer = [row = &car](Runtime& r, Instance& self) {
+                    driveOff(r, self, *row, row->hornLocked);
                 };
                 locked.overlaps = forms.rulesFor(car.locked);
                 locked.timer[kFailTimer] = forms.failTimer(car);
                 const bool screenFirst = table.failScreenBeforeCrashSound;
-                locked.leave = [car, screenFirst](Runtime& r, Instance& self) {
-                    switch (car.leaving) {
+                locked.leave = [leaving = car.leaving, screenFirst](Runtime& r, Instance& self) {
+                    switch (leaving) {
                         case Leaving::Immediate:
                             if (screenFirst) {
                                 shell::createFailScreen(r);
@@ -253,7 +257,8 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
         const bool removesHint = std::find(table.hintRemoval.begin(), table.hintRemoval.end(),
                                            car.free) != table.hintRemoval.end();
         engine::ObjectType free{.name = car.free, .box = box, .look = look(car, "free")};
-        free.pointer = [car, removesHint](Runtime& r, Instance& self) {
+        free.pointer = [row = &car, removesHint](Runtime& r, Instance& self) {
+            const CarRow& car = *row;
             driveOff(r, self, car, car.hornFree);
             if (!car.smoke.empty()) {
                 r.create(car.smoke, self.x, self.y);

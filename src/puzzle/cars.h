@@ -55,7 +55,8 @@ Spot spotOf(const CarRow& car, Cell cell);
 // Defines the smoke puffs, once for the game.
 void definePuffs(engine::Runtime& rt);
 
-// Defines every form of every car of the level.
+// Defines every form of every car of the level. The forms read their rows
+// from the table, which outlives the runtime (the level tables are static).
 void defineLevel(engine::Runtime& rt, const LevelTable& table);
 
 // The arrival forms that stand in the level's play room, in chain order.
