@@ -22,9 +22,12 @@ int floorDiv(long long a, int b) { return static_cast<int>(a >= 0 ? a / b : -((-
 
 void BoxGrid::build(const std::vector<Rect>& boxes, const std::vector<char>& take) {
     boxes_ = &boxes;
+    take_ = &take;
     const std::size_t n = boxes.size();
+    const std::size_t count = static_cast<std::size_t>(std::count(take.begin(), take.end(), 1));
+    few_ = count <= kFew;
+    if (few_) return;
     long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
-    std::size_t count = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (!take[i]) continue;
         const Rect c = covered(boxes[i]);
@@ -32,10 +35,7 @@ void BoxGrid::build(const std::vector<Rect>& boxes, const std::vector<char>& tak
         top = std::min<long long>(top, c.top);
         right = std::max<long long>(right, c.right);
         bottom = std::max<long long>(bottom, c.bottom);
-        ++count;
     }
-    few_ = count <= kFew;
-    if (few_) return pairUp(boxes, take);
     seen_.assign(n, 0);
     stamp_ = 0;
     if (count == 0) {
@@ -86,56 +86,15 @@ BoxGrid::Span BoxGrid::cellsOf(const Rect& box) const {
             row(static_cast<long long>(c.bottom) - 1)};
 }
 
-// Every pair of the few boxes that overlap, as each box's list of the
-// others: the boxes in order of their left edge, each tested only against
-// those whose left edge comes before its right one.
-void BoxGrid::pairUp(const std::vector<Rect>& boxes, const std::vector<char>& take) {
-    const std::size_t n = boxes.size();
-    order_.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!take[i]) continue;
-        // Insertion: rooms list their instances mostly in order already.
-        const int left = boxes[i].left;
-        std::size_t at = order_.size();
-        order_.push_back(static_cast<int>(i));
-        while (at > 0 && boxes[static_cast<std::size_t>(order_[at - 1])].left > left) {
-            order_[at] = order_[at - 1];
-            --at;
-        }
-        order_[at] = static_cast<int>(i);
-    }
-    pairs_.clear();
-    for (std::size_t a = 0; a < order_.size(); ++a) {
-        const Rect& box = boxes[static_cast<std::size_t>(order_[a])];
-        for (std::size_t b = a + 1; b < order_.size(); ++b) {
-            const Rect& other = boxes[static_cast<std::size_t>(order_[b])];
-            if (other.left >= box.right) break;  // nor any after it
-            if (box.overlaps(other)) pairs_.push_back({order_[a], order_[b]});
-        }
-    }
-    partnerStart_.assign(n + 1, 0);
-    partners_.clear();
-    if (pairs_.empty()) return;
-    for (const auto& [i, j] : pairs_) {
-        ++partnerStart_[static_cast<std::size_t>(i) + 1];
-        ++partnerStart_[static_cast<std::size_t>(j) + 1];
-    }
-    for (std::size_t i = 0; i < n; ++i) partnerStart_[i + 1] += partnerStart_[i];
-    partners_.resize(static_cast<std::size_t>(partnerStart_[n]));
-    fill_.assign(partnerStart_.begin(), partnerStart_.end() - 1);
-    for (const auto& [i, j] : pairs_) {
-        partners_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(i)]++)] = j;
-        partners_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(j)]++)] = i;
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        std::sort(partners_.begin() + partnerStart_[i], partners_.begin() + partnerStart_[i + 1]);
-}
-
 void BoxGrid::near(std::size_t index, std::vector<int>& out) {
     out.clear();
     if (few_) {
-        out.assign(partners_.begin() + partnerStart_[index],
-                   partners_.begin() + partnerStart_[index + 1]);
+        // Few boxes: each is tested, in order, and only those that overlap are named.
+        const std::vector<Rect>& boxes = *boxes_;
+        const Rect& box = boxes[index];
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (i != index && (*take_)[i] && box.overlaps(boxes[i]))
+                out.push_back(static_cast<int>(i));
         return;
     }
     if (cols_ == 0) return;

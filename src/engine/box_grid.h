@@ -29,14 +29,9 @@ private:
     };
     Span cellsOf(const Rect& box) const;
 
-    void pairUp(const std::vector<Rect>& boxes, const std::vector<char>& take);
-
     const std::vector<Rect>* boxes_ = nullptr;
-    bool few_ = false;  // then the boxes that overlap, found at once:
-    std::vector<int> partnerStart_;
-    std::vector<int> partners_;
-    std::vector<int> order_;
-    std::vector<std::pair<int, int>> pairs_;
+    const std::vector<char>* take_ = nullptr;
+    bool few_ = false;  // then each box asked about is tested against every other
     int cell_ = 64;
     int left_ = 0;
     int top_ = 0;
