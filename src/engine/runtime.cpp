@@ -248,8 +248,10 @@ void Runtime::changeAll(const std::string& from, const std::string& to) {
 void Runtime::forEach(const std::string& name, const std::function<void(Instance&)>& fn) {
     const ObjectType* type = findObject(name);
     if (!type) return;
-    for (Instance* inst : instances()) {
-        if (!inst->destroyed && inst->object == type) fn(*inst);
+    // The instances that stand now; any `fn` creates come after them.
+    for (std::size_t i = 0, n = instances_.size(); i < n; ++i) {
+        Instance& inst = *instances_[i];
+        if (!inst.destroyed && inst.object == type) fn(inst);
     }
 }
 

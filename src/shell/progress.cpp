@@ -71,7 +71,14 @@ std::string mergedText(const engine::Runtime& rt, const FileContents& now) {
 
 }  // namespace
 
-std::string flagName(int level) { return "level" + std::to_string(level) + "unlocked"; }
+const std::string& flagName(int level) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out(kLevels + 1);
+        for (int n = 1; n <= kLevels; ++n) out[n] = "level" + std::to_string(n) + "unlocked";
+        return out;
+    }();
+    return names.at(static_cast<std::size_t>(level));
+}
 
 bool isUnlocked(const engine::Runtime& rt, int level) {
     auto it = rt.globals().find(flagName(level));

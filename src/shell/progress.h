@@ -12,7 +12,7 @@ namespace shell {
 
 inline const std::string kProgressFile = "leveldata.txt";
 
-std::string flagName(int level);  // level7unlocked
+const std::string& flagName(int level);  // level7unlocked, for levels 1 to 50
 bool isUnlocked(const engine::Runtime& rt, int level);
 void unlock(engine::Runtime& rt, int level);  // stores "1"
 
