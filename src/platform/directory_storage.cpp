@@ -1,5 +1,6 @@
 #include "platform/directory_storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 
@@ -87,14 +89,29 @@ std::string linkTarget(std::string path) {
 }
 
 // Temporary files of `base` left by writers that died mid-write. Nothing else
-// is touched.
-void removeLeftovers(int dirFd, const std::string& folder, const std::string& base) {
+// is touched. The folder's own descriptor is listed: it is fresh, and only
+// this listing reads from it.
+void removeLeftovers(int dirFd, const std::string& base) {
     const std::string prefix = base + ".tmp.";
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix)) ::unlinkat(dirFd, name.c_str(), 0);
+    alignas(dirent64) char buf[8192];
+    for (;;) {
+        const ssize_t n = ::getdents64(dirFd, buf, sizeof buf);
+        if (n <= 0) return;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buf + at);
+            if (std::string_view(e->d_name).starts_with(prefix)) ::unlinkat(dirFd, e->d_name, 0);
+            at += e->d_reclen;
+        }
     }
+}
+
+// The folder, opened to lock it and to write in it; made first if missing.
+int openFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -106,10 +123,7 @@ DirectoryStorage::DirectoryStorage(std::string directory) : dir_(std::move(direc
 FileContents DirectoryStorage::read(const std::string& name) { return readPath(dir_ + name); }
 
 bool DirectoryStorage::update(const std::string& name, const engine::FileUpdate& update) {
-    const std::string folder = dir_.empty() ? "." : dir_;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(openFolder(dir_.empty() ? "." : dir_));
     if (!dir.ok()) return false;
     // A second game on the same folder waits here until the first has written;
     // the lock goes with the descriptor.
@@ -119,19 +133,20 @@ bool DirectoryStorage::update(const std::string& name, const engine::FileUpdate&
     const FileContents now = readPath(target);
     if (now.state == FileContents::State::Unreadable) return false;
     const std::optional<std::string> next = update(now);
-    return next && replace(target, *next);
+    if (!next) return false;
+    if (target == dir_ + name) return replace(dir.get(), name, *next);
+    // A link to a file elsewhere: that file is replaced in its own folder.
+    const fs::path t(target);
+    Fd there(::open(t.has_parent_path() ? t.parent_path().c_str() : ".",
+                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return there.ok() && replace(there.get(), t.filename().string(), *next);
 }
 
-bool DirectoryStorage::replace(const std::string& target, const std::string& contents) {
-    const fs::path t(target);
-    const std::string folder = t.has_parent_path() ? t.parent_path().string() : ".";
-    const std::string base = t.filename().string();
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.ok()) return false;
-    removeLeftovers(dir.get(), folder, base);
-    const std::string temp = base + ".tmp." + std::to_string(::getpid());
-    Fd out(::openat(dir.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0644));
+bool DirectoryStorage::replace(int dir, const std::string& base, const std::string& contents) {
+    static const std::string pid = std::to_string(::getpid());
+    removeLeftovers(dir, base);
+    const std::string temp = base + ".tmp." + pid;
+    Fd out(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!out.ok()) return false;
     std::size_t size = contents.size();
     bool ok = true;
@@ -142,12 +157,12 @@ bool DirectoryStorage::replace(const std::string& target, const std::string& con
     ok = writeAll(out.get(), contents.data(), size) && ok;
     ok = ok && ::fsync(out.get()) == 0;
     ok = out.close() && ok;
-    if (ok) ok = ::renameat(dir.get(), temp.c_str(), dir.get(), base.c_str()) == 0;
+    if (ok) ok = ::renameat(dir, temp.c_str(), dir, base.c_str()) == 0;
     if (!ok) {
-        ::unlinkat(dir.get(), temp.c_str(), 0);
+        ::unlinkat(dir, temp.c_str(), 0);
         return false;
     }
-    ::fsync(dir.get());  // the rename itself, durable
+    ::fsync(dir);  // the rename itself, durable
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     std::optional<std::size_t> failAfterBytes;
 
 private:
-    bool replace(const std::string& target, const std::string& contents);
+    // Replaces the file `base` of the folder open as `dir`.
+    bool replace(int dir, const std::string& base, const std::string& contents);
     std::string dir_;
 };
 
