@@ -2,9 +2,10 @@
 
 namespace levels {
 
-// G, first, stands over red and W in their column; y's lane runs into red,
-// with DP, which y lists, right behind y. Pink waits above y, and B's lane
-// runs into pink; W blocks OR's lane, and OB waits above DP.
+// G, first, stands over red, and red over W, in one column: red waits on G
+// and W on red. y's lane runs into red and DP's into W, with B behind DP;
+// pink, going down, waits on y below it, OR's lane runs into pink, and OB
+// waits on B below it.
 extern const LevelTable kLevel23{
     .level = 23,
     .cars =
@@ -43,12 +44,12 @@ extern const LevelTable kLevel23{
     .layout =
         {
             ".............",
+            "..9..........",
+            "4...........7",
             "...........1.",
-            "84...........",
-            "9............",
-            "63.........2.",
+            "3..........2.",
+            "..8.......65.",
             ".............",
-            "...........57",
             ".............",
         },
 };

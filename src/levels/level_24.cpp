@@ -2,12 +2,11 @@
 
 namespace levels {
 
-// Pink, first, stands in the middle lane, far enough from the top to be
-// still leaving when B's arrival ends. B's lane runs into pink, with y and
-// then DP, which y lists, behind B; red waits above B and G below it. W's
-// lane runs into G, OB waits under y, and OR's lane runs into OB. Red and
-// G can only be blocked by B, so red, going down, passes over G while G
-// still stands: readability wins there.
+// Pink, first, stands mid-lot, low enough to be still leaving when B's
+// arrival ends: B's lane runs into pink, and G waits under it. Red, going
+// down, waits on B below it, and W's lane runs into red. y's lane runs into
+// G, with DP, which y lists, behind y; OB waits on DP above it, and OR's
+// lane runs into OB.
 extern const LevelTable kLevel24{
     .level = 24,
     .cars =
@@ -46,11 +45,11 @@ extern const LevelTable kLevel24{
         {
             ".............",
             ".............",
-            "..........3..",
+            "..6........3.",
+            "......1....2.",
+            "......457....",
+            "........8...9",
             ".............",
-            ".....1....257",
-            "..6.......4..",
-            "...........89",
             ".............",
         },
 };

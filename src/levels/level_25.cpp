@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// Three lanes of left-going cars stand in front of the up-going cars: red
-// (then G, then Gry, whose locked form lists G) over OR; G over B; y (then
-// DP, which y lists) over OB, which waits behind B. W waits above pink,
-// alone in the lower left.
+// Red, first, stands over DP in W's column, so W, going down, waits on it.
+// y heads its lane, with DP (which y lists) and then Gry behind it; OR, B
+// and OB, going up, queue in the last column below Gry and G. G, pink and y
+// stand clear of every car.
 extern const LevelTable kLevel25{
     .level = 25,
     .cars =
@@ -52,14 +52,14 @@ extern const LevelTable kLevel25{
     .silent = {"L25_car_G"},
     .layout =
         {
-            ".............",
-            ".............",
-            "..........126",
-            "..........89.",
-            "...........45",
-            "..7........0.",
+            "...........7.",
             "..3..........",
-            ".............",
+            "............2",
+            "...........1.",
+            "..........456",
+            "............8",
+            "............9",
+            "............0",
         },
 };
 
