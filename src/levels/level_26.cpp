@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// One long lane holds the right-going jam: G at its head, y and then Gry
-// behind it, and B standing across its far end. B waits on pink, parked
-// below it, which leaves left first. W waits under G, and OR over y, for
-// that lane to empty. Lower down red, with DP behind it (red lists DP),
-// waits on W, and OB, just above red, waits on it.
+// Pink, first, stands under B, which waits on it. The lane above holds G
+// with y and then Gry (which G lists) behind it, all waiting on B. W, going
+// up, waits on y, and OR, going down, on Gry; red's lane runs into OR, OB
+// waits on red below it, and DP's lane runs into OB.
 extern const LevelTable kLevel26{
     .level = 26,
     .cars =
@@ -53,12 +52,12 @@ extern const LevelTable kLevel26{
     .layout =
         {
             ".............",
-            "..7..........",
-            ".............",
-            ".543.......2.",
-            ".9...........",
-            "08.6.........",
+            "0....9.......",
+            ".....87......",
+            "......5..432.",
             "...........1.",
+            ".........6...",
+            ".............",
             ".............",
         },
 };

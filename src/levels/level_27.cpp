@@ -2,11 +2,11 @@
 
 namespace levels {
 
-// W, first, stands over G, with Gry behind it in its lane (W lists Gry).
-// G holds the lane below, where pink waits with DP behind it (pink lists
-// DP); B stands under pink and Gry and waits for both. OB, bottom left,
-// waits on B; red stands over OB, OR waits on red from across the room,
-// and y waits under OR.
+// W, first, stands over G, which waits on it; G heads a lane where pink
+// waits with Gry and DP behind it (W lists Gry, pink lists DP). B, going up,
+// waits on DP; OB's lane runs into B; red, going down, waits on OB; OR's lane
+// runs into red; and y, the final car, waits under OR: every car waits on
+// the one before it.
 extern const LevelTable kLevel27{
     .level = 27,
     .cars =
@@ -52,11 +52,11 @@ extern const LevelTable kLevel27{
     .layout =
         {
             ".............",
-            ".....1.4.....",
+            ".............",
             "..8........9.",
-            ".....2.35....",
-            "...........0.",
-            "..7....6.....",
+            "......1....0.",
+            "......23...45",
+            "..7.........6",
             ".............",
             ".............",
         },

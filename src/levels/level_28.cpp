@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// B, first, stands over pink at the bottom left; y waits on pink, and OR
-// stands over y. OB's way out is clear: G stands over it, and DP waits
-// behind it (OB lists DP). Up top red, with Gry behind it (red lists Gry),
-// waits on G, and W waits under red.
+// B, first, stands alone, and OB, G and pink stand clear of every car. Red
+// waits on pink, with y behind it in its lane and W under it; OR, going
+// down, waits on y, Gry's lane runs into OR, and DP's lane runs into W.
 extern const LevelTable kLevel28{
     .level = 28,
     .cars =
@@ -52,12 +51,12 @@ extern const LevelTable kLevel28{
         {
             ".............",
             ".............",
-            ".9.5.3.......",
-            "...7.........",
-            ".....20......",
             ".............",
-            ".81..........",
-            ".64..........",
+            ".1...........",
+            "983..........",
+            ".6..54.......",
+            "....7.......0",
+            "............2",
         },
 };
 
