@@ -2,11 +2,10 @@
 
 namespace levels {
 
-// The four cars that go first stand across the three lanes of the others:
-// red across y's lane, Gry across the lane where W waits in front of B (B
-// lists W), OR and pink across the lane where DP waits in front of OB.
-// Their own ways out are clear, so nothing shows which of them goes
-// first: the level lists none of them against another.
+// Red, first, stands under Gry, which waits on it; OR and pink stand clear
+// on either side of Gry, across y's lane, so y waits on all three. B waits
+// on W (B lists W), which stands clear above Gry, and DP, with OB behind it,
+// waits on red.
 extern const LevelTable kLevel29{
     .level = 29,
     .cars =
@@ -45,11 +44,11 @@ extern const LevelTable kLevel29{
     .layout =
         {
             ".............",
-            ".5..1........",
+            "7.....6......",
+            "5....324.....",
+            "......1....89",
             ".............",
-            "76....2......",
             ".............",
-            "...3....4..89",
             ".............",
             ".............",
         },

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// B, first, stands over W, and y waits under W. DP waits on W in W's lane,
-// with OR behind it (DP lists OR); Gry stands over DP and OB over Gry. G,
-// with pink behind it, waits in an empty lane at the bottom: nothing that
-// goes before them is listed against them, so nothing can stand in their way.
+// B, first, stands under G, which stands clear with pink behind it in its
+// lane. W, going up, waits on pink; DP's lane runs into W, Gry, going down,
+// waits on DP, and OB on Gry. y waits under W, and OR, the final car, on y.
 extern const LevelTable kLevel30{
     .level = 30,
     .cars =
@@ -48,13 +47,13 @@ extern const LevelTable kLevel30{
     .layout =
         {
             ".............",
-            ".....7.......",
+            "............7",
+            "..23........6",
             "..1..........",
-            ".....6.......",
-            "..4..5.9.....",
+            "...4........5",
+            "...89........",
             ".............",
-            "..8..........",
-            "...........23",
+            ".............",
         },
 };
 

@@ -2,13 +2,10 @@
 
 namespace levels {
 
-// y stands in the middle of one lane and holds it all: Gry, with red
-// behind it (Gry lists red), waits on y's left; OR, with W behind it, on
-// y's right. pink, first, stands over y, and DP waits under y. G stands
-// over OR, with B above it. Every car of that lane waits on y alone, so
-// OR and W, going left, pass over the parked Gry and red, which list
-// neither of them: the picture reads better so than with lanes of their
-// own, where nothing would show what they wait on.
+// Pink, first, heads a lane where OR and then W wait behind it, and y,
+// going up, waits on it too. Gry waits on y, with red behind it (Gry lists
+// red), and DP waits on Gry from below; G and then B, going down, wait on
+// red in its column.
 extern const LevelTable kLevel31{
     .level = 31,
     .cars =
@@ -52,12 +49,12 @@ extern const LevelTable kLevel31{
     .layout =
         {
             ".............",
-            "...........9.",
-            "..........1..",
-            "...........8.",
-            "........65234",
-            "..........7..",
             ".............",
+            "9............",
+            "......1....34",
+            "8............",
+            "6....52......",
+            ".....7.......",
             ".............",
         },
 };
