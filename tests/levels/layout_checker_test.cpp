@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "levels/levels.h"
 #include "puzzle/cars.h"
 #include "puzzle/layout_rules.h"
+#include "puzzle/release_targets.h"
 #include "support/level_play.h"
 
 namespace {
@@ -64,15 +66,31 @@ TEST_P(EveryLevel, ThePauseButtonStandsOnNoCarsWay) {
             << levelName(t) << ": car " << i + 1 << " drives over the pause button";
 }
 
-// Every rule of the grid, drive-throughs aside: the levels are still laid out
-// as they were before the layout search.
+// Every rule of the grid, no drive-through among them.
 TEST_P(EveryLevel, KeepsTheRulesOfTheGrid) {
     const LevelTable& t = *GetParam();
     const puzzle::ParsedLayout layout = puzzle::parseLayout(t);
     ASSERT_EQ(layout.error, "");
-    EXPECT_EQ(puzzle::brokenRules(t, layout.cells, true), std::vector<std::string>{})
+    EXPECT_EQ(puzzle::brokenRules(t, layout.cells), std::vector<std::string>{})
         << levelName(t) << "\n"
         << testing::PrintToString(t.layout);
+}
+
+// As many fair releases as the level's cars allow and, with those, as many
+// readable ones; no arrival rolls over a parked car or under the pause button.
+TEST_P(EveryLevel, StandsAtTheBestTheCarsAllow) {
+    const LevelTable& t = *GetParam();
+    const puzzle::Layout cells = puzzle::parseLayout(t).cells;
+    const puzzle::Releases r = puzzle::releases(t, cells);
+    puzzle::ReleaseTargets targets(t);
+    const std::vector<puzzle::ReleaseTarget> best = targets.next();
+    ASSERT_FALSE(best.empty()) << levelName(t);
+    EXPECT_EQ(std::make_pair(r.fairCount, r.readableCount),
+              std::make_pair(best.front().fairCount, best.front().readableCount))
+        << levelName(t) << " (fair, readable)\n"
+        << testing::PrintToString(t.layout);
+    EXPECT_TRUE(puzzle::arrivalSweeps(t, cells).empty()) << levelName(t);
+    EXPECT_EQ(puzzle::arrivalsUnderPauseButton(t, cells), 0) << levelName(t);
 }
 
 // The figures of the layout, recorded with the test (fair and readable
@@ -85,6 +103,7 @@ TEST_P(EveryLevel, RecordsItsFigures) {
     RecordProperty("readable", r.readableCount);
     RecordProperty("pop_ins", puzzle::popIns(t, cells));
     RecordProperty("driving_through", static_cast<int>(puzzle::drivingThrough(t, cells).size()));
+    RecordProperty("arrival_sweeps", static_cast<int>(puzzle::arrivalSweeps(t, cells).size()));
     EXPECT_GE(r.fairCount, r.readableCount) << "a readable release is a fair one";
     EXPECT_GE(r.readableCount, 1) << "the last release leaves nothing to block";
 }
