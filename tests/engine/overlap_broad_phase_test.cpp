@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,85 @@ TEST_P(BroadPhase, HandlersActWithinThePhaseAsIfEveryPairWereTested) {
     EXPECT_EQ(log, (std::vector<std::string>{"first meets mark at 10", "second meets target at 400",
                                              "second meets target at 410"}));
 }
+
+// Random play in a room of few or many instances: boxes that move, jump,
+// stop, freeze and thaw, come and go and change their object, most steps a
+// few of them, some steps all. The phase meets exactly the pairs that
+// testing every holder against every instance, in the contract's order,
+// finds in the room as it stands after the step.
+class RandomRooms : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomRooms, MeetExactlyWhatEveryPairTestedMeets) {
+    testing_support::World w;
+    std::mt19937 rng(20261227u + static_cast<unsigned>(GetParam()));
+    const auto roll = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<std::string> met;
+    const auto note = [&met](Runtime& r, Instance& self, Instance& other) {
+        met.push_back(std::to_string(r.stepNumber()) + " " + std::to_string(self.id) + " " +
+                      std::to_string(other.id));
+    };
+    const engine::PictureBox box{30, 20, 15, 10};
+    const std::vector<std::string> kinds = {"plain", "holder", "other"};
+    w.rt.defineObject({.name = "plain", .box = box});
+    w.rt.defineObject({.name = "other", .box = {20, 30, 10, 15}, .overlaps = {{"plain", note}}});
+    w.rt.defineObject({.name = "holder",
+                       .box = box,
+                       .overlaps = {{"other", note}, {"plain", note}, {"holder", note}}});
+    const int count = GetParam();
+    std::vector<engine::Placement> placed;
+    for (int i = 0; i < count; ++i)
+        placed.push_back({kinds[static_cast<std::size_t>(roll(3))], roll(600), roll(400)});
+    const auto shake = [&](Runtime& r, Instance& self) {
+        const bool storm = roll(20) == 0;  // a step in which everything may happen
+        for (Instance* inst : r.instances()) {
+            if (inst == &self || (!storm && roll(8) != 0)) continue;
+            switch (roll(7)) {
+                case 0:
+                    inst->setMotion(static_cast<engine::Dir>(1 + roll(4)), 1 + roll(6));
+                    break;
+                case 1:
+                    inst->setMotion(engine::Dir::None, 0);
+                    break;
+                case 2:
+                    inst->x = roll(600), inst->y = roll(400);
+                    break;
+                case 3:
+                    inst->frozen = !inst->frozen;
+                    break;
+                case 4:
+                    r.change(*inst, kinds[static_cast<std::size_t>(roll(3))]);
+                    break;
+                case 5:
+                    if (r.instances().size() > 2) r.destroy(*inst);
+                    break;
+                default:
+                    r.create(kinds[static_cast<std::size_t>(roll(3))], roll(600), roll(400));
+            }
+        }
+    };
+    w.rt.defineObject({.name = "director", .step = shake});
+    placed.push_back({"director", -1000, -1000});
+    w.rt.addRoom({.name = "r", .width = 600, .height = 400, .placed = placed});
+    w.rt.start();
+    for (int step = 0; step < 400; ++step) {
+        met.clear();
+        w.rt.step();
+        std::vector<std::string> expected;
+        const std::vector<Instance*> all = w.rt.instances();
+        for (Instance* h : all) {
+            if (!h->live()) continue;
+            for (const engine::OverlapRule& rule : h->object->overlaps)
+                for (Instance* o : all)
+                    if (o != h && o->live() && o->name() == rule.object &&
+                        h->box().overlaps(o->box()))
+                        expected.push_back(std::to_string(w.rt.stepNumber()) + " " +
+                                           std::to_string(h->id) + " " + std::to_string(o->id));
+        }
+        ASSERT_EQ(met, expected) << "step " << w.rt.stepNumber();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FewOrMany, RandomRooms, ::testing::Values(6, 14, 40, 120));
 
 INSTANTIATE_TEST_SUITE_P(FewOrMany, BroadPhase, ::testing::Values(0, 100));
 
