@@ -412,16 +412,52 @@ void Runtime::indexBoxes(std::size_t present) {
     grid_.build(boxes_, take_);
 }
 
+// Whether no two live boxes overlap, so that the phase has nothing to visit.
+// In a room of few instances most steps move one car or none: with the boxes
+// of the last time nothing overlapped at hand, only the boxes that have
+// changed since then (moved, come, frozen or unfrozen) can meet another.
+bool Runtime::noBoxesOverlap(std::size_t present, std::size_t holders) {
+    constexpr std::size_t kFew = 48;  // beyond it the grid answers quicker
+    if (present > kFew) return false;
+    boxes_.resize(present);
+    changed_.clear();
+    for (std::size_t i = 0; i < present; ++i) {
+        Instance& inst = *instances_[i];
+        const bool live = inst.live();
+        if (live) boxes_[i] = inst.box();
+        if (!quietKnown_ || !inst.quietSeen || inst.quietLive != live ||
+            (live && !(inst.quietBox == boxes_[i])))
+            changed_.push_back(i);
+    }
+    // Worth it while there are not many more changed boxes than holders to test.
+    if (changed_.size() > 2 * holders + 4) return false;
+    for (const std::size_t c : changed_) {
+        if (!instances_[c]->live()) continue;
+        // Unchanged instances did not overlap each other; the changed ones meet all.
+        for (std::size_t o = 0; o < present; ++o)
+            if (o != c && instances_[o]->live() && boxes_[c].overlaps(boxes_[o])) return false;
+    }
+    // The unchanged ones hold what they hold already.
+    for (const std::size_t c : changed_) {
+        Instance& inst = *instances_[c];
+        inst.quietSeen = true;
+        inst.quietLive = inst.live();
+        if (inst.quietLive) inst.quietBox = boxes_[c];
+    }
+    quietKnown_ = true;
+    return true;
+}
+
 // Every holder is tested only against the instances near it in a grid of
 // the boxes, which the phase builds anew after any handler has run (it may
 // have moved, changed, frozen or freed anything); the visiting order is the
 // same as testing every pair.
 void Runtime::phaseOverlap() {
     const std::size_t present = instances_.size();
-    bool holders = false;
-    for (std::size_t i = 0; i < present && !holders; ++i)
-        holders = instances_[i]->live() && !instances_[i]->object->overlaps.empty();
-    if (!holders) return;
+    std::size_t holders = 0;
+    for (std::size_t i = 0; i < present; ++i)
+        holders += instances_[i]->live() && !instances_[i]->object->overlaps.empty();
+    if (holders == 0 || noBoxesOverlap(present, holders)) return;
     // An instance is visited as an instance of the object it had when the phase began.
     startObject_.resize(present);
     for (std::size_t i = 0; i < present; ++i)

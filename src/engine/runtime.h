@@ -129,6 +129,11 @@ struct Instance {
     bool destroyed = false;
     bool inRoom = false;
     std::unordered_map<std::string, double> values;  // an object's own values
+    // The runtime's own: the box and liveness the overlap phase last saw
+    // with no two live boxes overlapping.
+    Rect quietBox{};
+    bool quietLive = false;
+    bool quietSeen = false;
 
     const std::string& name() const { return object->name; }
     bool live() const { return !frozen && !destroyed; }
@@ -257,6 +262,7 @@ private:
     void phaseTimers();
     void phaseLeave();
     void phaseOverlap();
+    bool noBoxesOverlap(std::size_t present, std::size_t holders);
     void indexBoxes(std::size_t present);
 
     Audio& audio_;
@@ -289,6 +295,8 @@ private:
     std::vector<Rect> boxes_;
     std::vector<char> take_;
     std::vector<int> near_;
+    std::vector<std::size_t> changed_;
+    bool quietKnown_ = false;  // some past overlap phase saw no two live boxes overlap
     BoxGrid grid_;
     int keyQueue_ = 0;
     std::unordered_map<std::string, std::string> globals_;
