@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "puzzle/layout_rules.h"
 #include "shell/progress.h"
 #include "shell/shell.h"
 
@@ -39,11 +40,7 @@ std::map<std::string, std::string> arrivalLook(const CarRow& car, const ParsedLa
                                                std::size_t chainPosition) {
     std::map<std::string, std::string> out = look(car, "arriving");
     if (!layout.error.empty() || car.steps <= 0) return out;
-    const Spot s = spotOf(car, layout.cells[chainPosition]);
-    const engine::PictureBox b = carBox(car.exit);
-    const engine::Rect start{s.startX - b.originX, s.startY - b.originY,
-                             s.startX - b.originX + b.width, s.startY - b.originY + b.height};
-    if (start.overlaps(engine::Rect{0, 0, shell::kRoomWidth, shell::kRoomHeight})) {
+    if (popsIn(car, layout.cells[chainPosition])) {
         out["fade_in_steps"] = std::to_string(car.steps);
         out["fade_in_timer"] = std::to_string(kArrivalTimer);
     }
