@@ -194,6 +194,72 @@ std::vector<std::size_t> drivingThrough(const LevelTable& t, const Layout& cells
     return out;
 }
 
+bool crashes(const LevelTable& t, const std::string& a, const std::string& b) {
+    return lists(t, a, b) || lists(t, b, a);
+}
+
+const std::string& formAt(const LevelTable& t, std::size_t release, std::size_t car) {
+    return car == release ? t.cars[car].free : parkedForm(t, car);
+}
+
+OutOfTurnTap outOfTurn(const LevelTable& t, const Layout& cells, std::size_t release,
+                       std::size_t car) {
+    OutOfTurnTap out{.release = release, .car = car};
+    const CarRow& moving = t.cars[car];
+    const engine::Rect from = parkedBox(moving, cells[car]);
+    // How far the car drives before its box meets the other's.
+    const auto gap = [&](const engine::Rect& b) {
+        switch (moving.exit) {
+            case Exit::Left:
+                return from.left - b.right;
+            case Exit::Right:
+                return b.left - from.right;
+            case Exit::Up:
+                return from.top - b.bottom;
+            case Exit::Down:
+                return b.top - from.bottom;
+        }
+        return 0;
+    };
+    std::vector<std::pair<int, std::size_t>> met;
+    for (std::size_t i = release; i < t.cars.size(); ++i)
+        if (i != car && onWay(moving, cells[car], t.cars[i], cells[i]))
+            met.emplace_back(gap(parkedBox(t.cars[i], cells[i])), i);
+    std::sort(met.begin(), met.end());
+    for (const auto& [distance, i] : met) {
+        if (crashes(t, moving.locked, formAt(t, release, i))) {
+            out.crashesInto = static_cast<int>(i);
+            break;
+        }
+        out.passesOver.push_back(i);
+    }
+    return out;
+}
+
+std::vector<OutOfTurnTap> outOfTurnTaps(const LevelTable& t, const Layout& cells) {
+    std::vector<OutOfTurnTap> out;
+    for (std::size_t k = 0; k < t.cars.size(); ++k)
+        for (std::size_t j = k + 1; j < t.cars.size(); ++j)
+            if (t.cars[j].kind == Kind::Active) out.push_back(outOfTurn(t, cells, k, j));
+    return out;
+}
+
+int outOfTurnDriveThroughs(const LevelTable& t, const Layout& cells) {
+    int out = 0;
+    for (const OutOfTurnTap& tap : outOfTurnTaps(t, cells)) out += !tap.passesOver.empty();
+    return out;
+}
+
+std::vector<Contact> reachableContacts(const LevelTable& t, const Layout& cells) {
+    std::vector<Contact> out;
+    for (const OutOfTurnTap& tap : outOfTurnTaps(t, cells)) {
+        if (tap.crashesInto < 0) continue;
+        const Contact c{tap.car, static_cast<std::size_t>(tap.crashesInto)};
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    return out;
+}
+
 int popIns(const LevelTable& t, const Layout& cells) {
     int out = 0;
     for (std::size_t i = 0; i < t.cars.size(); ++i) out += popsIn(t.cars[i], cells[i]);
@@ -214,6 +280,21 @@ int arrivalsUnderPauseButton(const LevelTable& t, const Layout& cells) {
     int out = 0;
     for (std::size_t i = 0; i < t.cars.size(); ++i)
         out += arrivesUnderPauseButton(t.cars[i], cells[i]);
+    return out;
+}
+
+bool arrivalsMeet(const CarRow& a, Cell aCell, const CarRow& b, Cell bCell) {
+    for (int step = 0; step < std::min(a.steps, b.steps); ++step)
+        if (arrivalBoxAt(a, aCell, step).overlaps(arrivalBoxAt(b, bCell, step))) return true;
+    return false;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> arrivalOverlaps(const LevelTable& t,
+                                                                 const Layout& cells) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t a = 0; a < t.cars.size(); ++a)
+        for (std::size_t b = a + 1; b < t.cars.size(); ++b)
+            if (arrivalsMeet(t.cars[a], cells[a], t.cars[b], cells[b])) out.emplace_back(a, b);
     return out;
 }
 

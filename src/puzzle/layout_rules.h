@@ -93,11 +93,48 @@ Releases releases(const LevelTable& t, const Layout& cells);
 
 // Cars whose way, in their turn, holds a later car: they drive through it.
 std::vector<std::size_t> drivingThrough(const LevelTable& t, const Layout& cells);
+
+// A car tapped out of turn at a release: an active locked car, later in the
+// chain than the free car, driving off while every other car of the release
+// stands parked (the free car in its free form, the later cars in their
+// locked forms). It crashes with the first parked car it meets that its form
+// lists or that lists it, and drives over every other car it meets before
+// that; with none to crash with, it leaves the room and fails as its row
+// says. A car that crashes with the first car it meets, or meets none,
+// shows its crash; one that drives over a car first looks broken.
+struct OutOfTurnTap {
+    std::size_t release = 0;
+    std::size_t car = 0;
+    int crashesInto = -1;                 // the car it crashes with; -1: it leaves the room
+    std::vector<std::size_t> passesOver;  // the cars it drives over first, nearest first
+};
+OutOfTurnTap outOfTurn(const LevelTable& t, const Layout& cells, std::size_t release,
+                       std::size_t car);
+// Every out-of-turn tap of the level, release by release, car by car.
+std::vector<OutOfTurnTap> outOfTurnTaps(const LevelTable& t, const Layout& cells);
+// The out-of-turn taps whose car drives over a parked car first.
+int outOfTurnDriveThroughs(const LevelTable& t, const Layout& cells);
+// Whether two forms crash when they meet: either lists the other.
+bool crashes(const LevelTable& t, const std::string& a, const std::string& b);
+// The form car `car` stands in at release `release` while it is parked.
+const std::string& formAt(const LevelTable& t, std::size_t release, std::size_t car);
+// A contact: a car crashing into another, as their crash lists allow, by
+// chain position (the car tapped, the car it crashes into).
+using Contact = std::pair<std::size_t, std::size_t>;
+// The contacts some out-of-turn tap makes happen, each once, in order.
+std::vector<Contact> reachableContacts(const LevelTable& t, const Layout& cells);
+
 int popIns(const LevelTable& t, const Layout& cells);
 // The arrival sweeps of a layout, as pairs (the arriving car, the parked car).
 std::vector<std::pair<std::size_t, std::size_t>> arrivalSweeps(const LevelTable& t,
                                                                const Layout& cells);
 int arrivalsUnderPauseButton(const LevelTable& t, const Layout& cells);
+// Two arrival forms covering a pixel of each other at some step while both
+// still arrive: one car rolling through another as they come in.
+bool arrivalsMeet(const CarRow& a, Cell aCell, const CarRow& b, Cell bCell);
+// The pairs of cars (the earlier first) whose arrivals meet.
+std::vector<std::pair<std::size_t, std::size_t>> arrivalOverlaps(const LevelTable& t,
+                                                                 const Layout& cells);
 
 // Every rule a layout must keep, as texts naming the rule and the car; empty
 // when the layout keeps them all. Drive-throughs are among them unless

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "levels/levels.h"
@@ -111,6 +113,7 @@ TEST(LayoutRules, PopInsAreTheArrivalsTheRuntimeFindsInTheRoom) {
 struct Arriving {
     std::vector<std::pair<std::size_t, std::size_t>> sweeps;
     int underPause = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> overlaps;  // two arrival forms meeting
 };
 Arriving watchArrivals(const LevelTable& t) {
     testing_support::LevelWorld w(t);
@@ -118,11 +121,16 @@ Arriving watchArrivals(const LevelTable& t) {
     const engine::Rect pause = button ? button->box() : puzzle::kPauseButtonBox;
     std::set<std::pair<std::size_t, std::size_t>> sweeps;
     std::set<std::size_t> underPause;
+    std::set<std::pair<std::size_t, std::size_t>> overlaps;
     for (;;) {
         for (std::size_t a = 0; a < t.cars.size(); ++a) {
             const engine::Instance* arriving = w.rt.firstLive(t.cars[a].arrival);
             if (!arriving) continue;
             if (arriving->box().overlaps(pause)) underPause.insert(a);
+            for (std::size_t b = a + 1; b < t.cars.size(); ++b) {
+                const engine::Instance* other = w.rt.firstLive(t.cars[b].arrival);
+                if (other && arriving->box().overlaps(other->box())) overlaps.emplace(a, b);
+            }
             for (std::size_t b = 0; b < t.cars.size(); ++b) {
                 const engine::Instance* parked = w.rt.firstLive(puzzle::parkedForm(t, b));
                 if (b != a && parked && arriving->box().overlaps(parked->box()))
@@ -132,7 +140,9 @@ Arriving watchArrivals(const LevelTable& t) {
         if (w.rt.stepNumber() >= w.arrivalsEnd()) break;
         w.rt.step();
     }
-    return {{sweeps.begin(), sweeps.end()}, static_cast<int>(underPause.size())};
+    return {{sweeps.begin(), sweeps.end()},
+            static_cast<int>(underPause.size()),
+            {overlaps.begin(), overlaps.end()}};
 }
 
 // Every level as it stands, and two cars in a lane where the step or the
@@ -147,6 +157,7 @@ TEST(LayoutRules, ArrivalSweepsAreTheOverlapsTheRuntimeShows) {
         EXPECT_EQ(puzzle::arrivalSweeps(*t, cells), seen.sweeps) << "level " << t->level;
         EXPECT_EQ(puzzle::arrivalsUnderPauseButton(*t, cells), seen.underPause)
             << "level " << t->level;
+        EXPECT_EQ(puzzle::arrivalOverlaps(*t, cells), seen.overlaps) << "level " << t->level;
     }
 
     struct Case {
@@ -202,6 +213,103 @@ TEST(LayoutRules, ArrivalSweepsAreTheOverlapsTheRuntimeShows) {
             << "(" << c.at.col << ", " << c.at.row << ")";
     }
 }
+
+// Two arrivals crossing: a car coming down column 2 into (2, 5) while
+// another rolls right along row 4 into (3, 4), whose arrival covers (2, 4).
+TEST(LayoutRules, ArrivalsMeetWhenTheRuntimeShowsThemOverlapping) {
+    struct Case {
+        int steps;  // of the car coming down
+        bool meet;
+    };
+    const Case cases[] = {{10, true}, {4, true}, {3, false}};
+    for (const Case& c : cases) {
+        const LevelTable t = fixture({car("red", R, 20, none), car("y", D, c.steps)}, {{3, 4}, {2, 5}});
+        const std::vector<std::pair<std::size_t, std::size_t>> expected =
+            c.meet ? std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}}
+                   : std::vector<std::pair<std::size_t, std::size_t>>{};
+        EXPECT_EQ(puzzle::arrivalOverlaps(t, puzzle::parseLayout(t).cells), expected) << c.steps;
+        EXPECT_EQ(watchArrivals(t).overlaps, expected) << c.steps;
+    }
+}
+
+// What the runtime shows of a car tapped out of turn at a release: the
+// cars before the free one sent off in turn, each once it stands free, and
+// the free car left standing; then the tap, and every parked car the moving
+// car's box meets, in the order it meets them, until the fail screen comes
+// or the car has left the room.
+puzzle::OutOfTurnTap watchOutOfTurn(const LevelTable& t, std::size_t release, std::size_t car) {
+    puzzle::OutOfTurnTap seen{.release = release, .car = car};
+    testing_support::LevelWorld w(t);
+    const auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) w.rt.step();
+        return done();
+    };
+    while (w.rt.stepNumber() < w.arrivalsEnd()) w.rt.step();
+    for (std::size_t i = 0; i < release; ++i) {
+        const std::string& free = t.cars[i].free;
+        EXPECT_TRUE(stepUntil([&] { return w.standsFree(free); })) << free << "\n" << w.picture();
+        w.tapAndStep(free);
+        EXPECT_TRUE(stepUntil([&] { return w.rt.firstLive(free) == nullptr; })) << free;
+    }
+    const std::string& free = t.cars[release].free;
+    EXPECT_TRUE(stepUntil([&] { return w.standsFree(free); })) << free << "\n" << w.picture();
+    std::vector<std::pair<std::size_t, const engine::Instance*>> parked;
+    for (std::size_t i = release; i < t.cars.size(); ++i)
+        if (i != car) parked.emplace_back(i, w.rt.firstLive(puzzle::formAt(t, release, i)));
+    const engine::Instance* moving = w.rt.firstLive(t.cars[car].locked);
+    if (!moving) {
+        ADD_FAILURE() << "no parked " << t.cars[car].locked << "\n" << w.picture();
+        return seen;
+    }
+    w.tap(t.cars[car].locked);
+    const std::string room = w.rt.room().name;
+    std::vector<std::size_t> met;
+    for (int i = 0; i < 1000; ++i) {
+        w.rt.step();
+        if (w.rt.room().name != room || !moving->inRoom) break;  // it has left
+        for (const auto& [index, form] : parked)
+            if (form && form->box().overlaps(moving->box()) &&
+                std::find(met.begin(), met.end(), index) == met.end())
+                met.push_back(index);
+        if (w.failed()) {
+            if (met.empty()) {
+                ADD_FAILURE() << "a crash with no parked car\n" << w.picture();
+                return seen;
+            }
+            seen.crashesInto = static_cast<int>(met.back());
+            met.pop_back();
+            break;
+        }
+    }
+    seen.passesOver = met;
+    return seen;
+}
+
+std::string said(const LevelTable& t, const puzzle::OutOfTurnTap& tap) {
+    std::string out = "level " + std::to_string(t.level) + ", release " +
+                      std::to_string(tap.release + 1) + ", car " + std::to_string(tap.car + 1) +
+                      " (" + t.cars[tap.car].colour + "): ";
+    for (std::size_t i : tap.passesOver) out += "over " + t.cars[i].colour + ", ";
+    out += tap.crashesInto < 0 ? "leaves" : "into " + t.cars[tap.crashesInto].colour;
+    return out;
+}
+
+// Every out-of-turn tap of every level: the rule names the car it crashes
+// with, or its leaving, and every car it drives over first, as the runtime
+// shows them.
+class OutOfTurnTaps : public testing::TestWithParam<const LevelTable*> {};
+
+TEST_P(OutOfTurnTaps, AreWhatTheRuntimeShows) {
+    const LevelTable& t = *GetParam();
+    const Layout cells = puzzle::parseLayout(t).cells;
+    for (const puzzle::OutOfTurnTap& rule : puzzle::outOfTurnTaps(t, cells))
+        EXPECT_EQ(said(t, rule), said(t, watchOutOfTurn(t, rule.release, rule.car)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OutOfTurnTaps, testing::ValuesIn(levels::all()),
+                         [](const testing::TestParamInfo<const LevelTable*>& info) {
+                             return "Level" + std::to_string(info.param->level);
+                         });
 
 TEST(LayoutRules, ThePauseButtonIsWhereThePlayRoomHasIt) {
     testing_support::LevelWorld w(*levels::find(1));
