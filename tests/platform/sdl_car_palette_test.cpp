@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/art_kit.h"
 #include "platform/sdl/car_look.h"
 #include "platform/sdl/colour.h"
 
@@ -126,6 +127,48 @@ TEST(CarPalette, TheInkOnEveryCarHasAContrastOfAtLeast4_5) {
         EXPECT_GE(sdl::colour::contrast(p.ink, p.body), 4.5);
         EXPECT_GE(sdl::colour::contrast(p.ink, p.roof), 4.5);
     }
+}
+
+// Each kind of button's label and the grounds it stands on: the fill and, over
+// the button's upper half, the fill under the shine. Lines for those under 4.5:1.
+std::string weakLabels(const std::map<std::string, Color>& kinds) {
+    std::string s;
+    for (const auto& [kind, fill] : kinds) {
+        const Color ink = sdl::kit::inkOn(fill);
+        for (const auto& [where, ground] :
+             {std::pair{"fill", fill}, {"shine", sdl::kit::shone(fill)}}) {
+            const double c = sdl::colour::contrast(ink, ground);
+            if (c < 4.5) s += kind + " on its " + where + ": " + std::to_string(c) + "\n";
+        }
+    }
+    return s;
+}
+
+// The check finds the white labels that once sat on a too light shine.
+TEST(ButtonPalette, TheCheckCatchesTheOldColours) {
+    const std::string found = weakLabels({{"go", {30, 130, 72, 255}},
+                                          {"navigate", {44, 104, 190, 255}},
+                                          {"stop", {200, 56, 48, 255}}});
+    for (const char* kind : {"go on its shine", "navigate on its shine", "stop on its shine"})
+        EXPECT_NE(found.find(kind), std::string::npos) << found;
+    EXPECT_EQ(found.find("on its fill"), std::string::npos) << found;
+}
+
+// One colour a kind of button, each label readable on all of its button, and
+// the kinds that meet on a screen told apart by every viewer (resume and quit
+// never meet: one is on the pause panel, the other in the closing room).
+TEST(ButtonPalette, EveryLabelHasAContrastOfAtLeast4_5AndTheKindsStandApart) {
+    const std::map<std::string, Color> kinds = {{"go", sdl::kit::kGo},
+                                                {"again", sdl::kit::kAgain},
+                                                {"navigate", sdl::kit::kNavigate},
+                                                {"stop", sdl::kit::kStop}};
+    EXPECT_EQ(weakLabels(kinds), "");
+    std::vector<ClosePair> close = closePairs(kinds, 10);
+    std::erase_if(close, [](const ClosePair& p) { return p.a == "go" && p.b == "stop"; });
+    EXPECT_EQ(describe(close), "");
+    // The colours that are also texts on a panel's paper: "Wrong car!", the help's bullets.
+    for (Color text : {sdl::kit::kStop, sdl::kit::kNavigate, sdl::kit::kInk})
+        EXPECT_GE(sdl::colour::contrast(text, sdl::kit::kPaper), 4.5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "engine/fakes.h"
 #include "levels/levels.h"
+#include "platform/sdl/art_kit.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/pen.h"
@@ -252,6 +254,59 @@ TEST(SdlShot, TheClosingRoomsConfettiMovesBehindItsPanel) {
     const Image b = shoot(lot.rt, "start-20");
     for (int y = 400; y < 512; ++y)  // below the signal, on the bare lot
         for (int x = 0; x < 300; ++x) ASSERT_EQ(a.rgb(x, y), b.rgb(x, y)) << x << "," << y;
+}
+
+// A button of each kind shows that kind's one colour on every screen it is on:
+// resume goes on, retry and restart start again, menu, help and back go to
+// another room, quit ends the game. Each screen is looked at as a player sees it.
+TEST(SdlShot, EveryKindOfButtonHasOneColourOnEveryScreen) {
+    const std::map<std::string, engine::Color> kindOf = {
+        {"obj_resume", sdl::kit::kGo},     {"obj_restart_L1", sdl::kit::kAgain},
+        {"obj_restart", sdl::kit::kAgain}, {"obj_menu", sdl::kit::kNavigate},
+        {"obj_help", sdl::kit::kNavigate}, {"obj_jump", sdl::kit::kNavigate},
+        {"obj_quit", sdl::kit::kStop}};
+    struct Screen {
+        const char* name;
+        std::function<void(testing_support::GameWorld&)> open;
+    };
+    const Screen screens[] = {
+        {"fail",
+         [](auto& w) {
+             w.rt.gotoRoom(shell::playRoomName(2));
+             w.steps(1);
+             shell::createFailScreen(w.rt);
+         }},
+        {"pause",
+         [](auto& w) {
+             w.rt.gotoRoom(shell::playRoomName(2));
+             w.steps(1);
+             w.tapAndStep("obj_pause");
+         }},
+        {"closing", [](auto& w) { w.rt.gotoRoom("cong_room"); }},
+        {"level 13's room", [](auto& w) { w.rt.gotoRoom("quit_room_13"); }},
+        {"level select", [](auto& w) { w.toLevelSelect(); }},
+        {"help", [](auto& w) { w.rt.gotoRoom("Help_room"); }},
+    };
+    std::map<std::string, int> seen;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        testing_support::GameWorld w;
+        screen.open(w);
+        w.steps(1);
+        const Image img = shoot(w.rt, "buttons");
+        for (const engine::Instance* inst : w.rt.instances()) {
+            const auto kind = kindOf.find(inst->name());
+            if (!inst->live() || kind == kindOf.end()) continue;
+            // Low in its middle, below its label and its shine.
+            const engine::Rect b = inst->box();
+            const engine::Color c = kind->second;
+            EXPECT_EQ(img.rgb(b.centreX(), b.bottom - 8),
+                      std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b)
+                << inst->name();
+            ++seen[inst->name()];
+        }
+    }
+    for (const auto& [name, colour] : kindOf) EXPECT_GT(seen[name], 0) << name;
 }
 
 // The arriving, locked and free forms of a car show one picture, chevron and

@@ -12,10 +12,17 @@ namespace sdl::kit {
 using colour::inkOn;  // dark text on a light ground, white on a dark one
 using colour::kInk;
 using colour::kWhite;
-inline constexpr Color kGo{30, 130, 72, 255};         // resume, retry, restart
-inline constexpr Color kNavigate{44, 104, 190, 255};  // menu, help, back
-inline constexpr Color kStop{200, 56, 48, 255};       // quit
-inline constexpr Color kPaper{246, 244, 236, 255};    // panels
+// One colour for each kind of button, the same on every screen. Each is deep
+// (or, for kAgain, light) enough that its label keeps a contrast of 4.5:1 on
+// the shine over the button's upper half as well as on the fill below it.
+inline constexpr Color kGo{24, 106, 58, 255};        // resume: play on from where it stopped
+inline constexpr Color kAgain{236, 140, 30, 255};    // retry, restart: again from the start
+inline constexpr Color kNavigate{38, 92, 168, 255};  // menu, help, back: to another room
+inline constexpr Color kStop{180, 48, 42, 255};      // quit
+inline constexpr Color kPaper{246, 244, 236, 255};   // panels
+
+// How a fill looks under the shine that Pen::panel lays over its upper half.
+inline Color shone(Color fill) { return colour::towards(fill, kWhite, kShine / 255.0); }
 
 // The lot's dashed border runs along the room's edges, kLotBorder pixels
 // wide. A parked car's paint, its shadow included, keeps kCarInset pixels

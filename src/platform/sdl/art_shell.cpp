@@ -70,7 +70,7 @@ void paintRetry(Pen& pen, const Sprite& s) {
     pen.panel(card, 22, kit::kPaper, 2, false);
     pen.text("Wrong car!", cx, b.y - 80, 38, kit::kStop, Align::Centre, true);
     pen.text("That car was not free yet.", cx, b.y - 36, 17, kInk);
-    kit::button(pen, b, kit::kGo, "Retry");
+    kit::button(pen, b, kit::kAgain, "Retry");
 }
 
 // The card reaches above the panel's box, so its title has room between
@@ -159,7 +159,7 @@ void addShellArt(Art& art) {
     art.family(nameMatches("obj_level_##"), paintLevelButton);
     art.object("obj_menu", labelled(kit::kNavigate, "Menu"));
     art.object("obj_resume", labelled(kit::kGo, "Resume"));
-    art.object("obj_restart", labelled(Color{236, 140, 30, 255}, "Restart"));
+    art.object("obj_restart", labelled(kit::kAgain, "Restart"));
     art.object("obj_quit", labelled(kit::kStop, "Quit"));
     art.object("obj_help", labelled(kit::kNavigate, "Help"));
     art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"));

@@ -110,7 +110,8 @@ void Pen::panel(RectF r, float radius, Color fill, float rim, bool shine) {
     if (!shine) return;
     // A lighter top half gives the panel a little relief.
     const RectF gloss{inner.x + 2, inner.y + 2, inner.w - 4, inner.h * 0.45f};
-    roundRect(gloss, std::max(0.0f, radius - rim - 2), withAlpha(Color{255, 255, 255, 255}, 40));
+    roundRect(gloss, std::max(0.0f, radius - rim - 2),
+              withAlpha(Color{255, 255, 255, 255}, kShine));
 }
 
 void Pen::circle(float cx, float cy, float radius, Color c) { ellipse(cx, cy, radius, radius, c); }

@@ -31,6 +31,8 @@ inline RectF toRectF(const engine::Rect& r) {
 inline Color withAlpha(Color c, std::uint8_t a) { return {c.r, c.g, c.b, a}; }
 // Towards black (f < 1) or towards white (f > 1).
 Color shade(Color c, float f);
+// The opacity of the white shine over a panel's upper half.
+inline constexpr std::uint8_t kShine = 40;
 
 enum class Align { Left, Centre, Right };
 
