@@ -232,20 +232,47 @@ TEST(SdlShot, ParkedCarsNeverCoverTheLotsBorder) {
 
 // The closing room's confetti falls while the play-again panel holds every
 // instance frozen: the background moves with the room's steps, and one step
-// always shows one picture. The lot's background stands still.
-TEST(SdlShot, TheClosingRoomsConfettiMovesBehindItsPanel) {
+// always shows one picture. It passes behind the card of words and the panel,
+// whose texts and buttons stand on them: no pixel of either ever changes,
+// round corners aside. The lot's background stands still.
+TEST(SdlShot, TheClosingRoomsConfettiMovesBehindItsWordsAndPanel) {
     testing_support::GameWorld w;
     w.rt.gotoRoom("cong_room");
     const Image first = shoot(w.rt, "cong-0");
     EXPECT_EQ(shoot(w.rt, "cong-0-again").hash(), first.hash());
-    w.steps(20);
-    const Image later = shoot(w.rt, "cong-20");
-    EXPECT_NE(later.hash(), first.hash());
-    // Away from the panel and its buttons, beside the words.
-    int moved = 0;
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 150; ++x) moved += first.rgb(x, y) != later.rgb(x, y);
-    EXPECT_GT(moved, 100);
+    const engine::Rect panel = w.rt.firstLive("obj_playagain")->box();
+    const sdl::RectF& words = sdl::kit::kClosingBanner;
+    struct Card {
+        int left, top, right, bottom, corner;
+    };
+    const Card cards[] = {
+        {static_cast<int>(words.x), static_cast<int>(words.y), static_cast<int>(words.x + words.w),
+         static_cast<int>(words.y + words.h), 20},
+        {panel.left, panel.top, panel.right, panel.bottom, 22}};
+    const auto onACard = [&](int x, int y) {
+        for (const Card& c : cards) {
+            const bool across = x >= c.left + c.corner && x < c.right - c.corner &&
+                                y >= c.top + 2 && y < c.bottom - 2;
+            const bool down = x >= c.left + 2 && x < c.right - 2 && y >= c.top + c.corner &&
+                              y < c.bottom - c.corner;
+            if (across || down) return true;
+        }
+        return false;
+    };
+    int moved = 0, throughACard = 0;
+    for (int shot = 1; shot <= 12; ++shot) {
+        w.steps(20);
+        const Image later = shoot(w.rt, "cong-later");
+        EXPECT_NE(later.hash(), first.hash());
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 832; ++x) {
+                if (first.rgb(x, y) == later.rgb(x, y)) continue;
+                ++moved;
+                throughACard += onACard(x, y);
+            }
+    }
+    EXPECT_GT(moved, 12 * 1000);
+    EXPECT_EQ(throughACard, 0);
 
     testing_support::GameWorld lot;
     lot.rt.gotoRoom("level_01_time");

@@ -31,6 +31,9 @@ inline Color shone(Color fill) { return colour::towards(fill, kWhite, kShine / 2
 inline constexpr float kLotBorder = 3;
 inline constexpr float kCarInset = 5;
 
+// The closing room's card of words, over its confetti and above its panel.
+inline constexpr RectF kClosingBanner{96, 28, 640, 142};
+
 // A rounded button with its label centred.
 inline void button(Pen& pen, RectF r, Color fill, std::string_view label) {
     pen.roundRect({r.x + 1, r.y + 3, r.w, r.h}, r.h * 0.3f, Color{0, 0, 0, 70});  // its shadow

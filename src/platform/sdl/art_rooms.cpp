@@ -114,8 +114,7 @@ void paintHelp(Pen& pen, const engine::Room& room) {
         {"Cars leave one at a time, in one fixed order."},
         {"A car with another car in its way is never the one to go:",
          "look first at the cars whose way out is clear."},
-        {"Some waiting cars ignore a tap; any other car sent",
-         "out of turn loses the level."},
+        {"Some waiting cars ignore a tap; any other car sent", "out of turn loses the level."},
         {"Get the last car out to open the next level."},
     };
     float y = 122;
@@ -195,10 +194,16 @@ void paintConfetto(Pen& pen, int kind) {
     pen.line(-dx, -dy, dx, dy, 4, colours[kind / kConfettiTurns / 5 % kConfettiColours]);
 }
 
+// The words stand on a card of their own over the confetti, so it passes
+// behind them and never through their letters.
 void paintCongWords(Pen& pen, const engine::Room& room) {
-    kit::heading(pen, "Congratulations!", width(room) / 2, 70, 46, Color{255, 230, 120, 255});
-    kit::heading(pen, "You emptied every car park: all 50 levels are done.", width(room) / 2, 134,
-                 20, kWhite);
+    const RectF& b = kit::kClosingBanner;
+    const float cx = width(room) / 2;
+    pen.roundRect({b.x + 2, b.y + 5, b.w, b.h}, 20, Color{0, 0, 0, 90});
+    pen.panel(b, 20, Color{44, 26, 86, 255}, 3, false);
+    kit::heading(pen, "Congratulations!", cx, b.y + 50, 46, Color{255, 222, 100, 255});
+    pen.text("You emptied every car park: all 50 levels are done.", cx, b.y + 106, 20, kWhite,
+             Align::Centre, true);
 }
 
 void paintQuit13(Pen& pen, const engine::Room& room) {
