@@ -24,9 +24,14 @@ void definePanels(engine::Runtime& rt) {
     };
     rt.defineObject(std::move(retry));
 
-    rt.defineObject(button("obj_menu", kButtonBox, toLevels));
-    rt.defineObject(button("obj_restart", kButtonBox,
-                           [](engine::Runtime& r, engine::Instance&) { r.restartRoom(); }));
+    // Two looks each: as on every panel, and as in the closing room.
+    engine::ObjectType menu = button("obj_menu", kButtonBox, toLevels);
+    menu.frames = 2;
+    rt.defineObject(std::move(menu));
+    engine::ObjectType restart = button(
+        "obj_restart", kButtonBox, [](engine::Runtime& r, engine::Instance&) { r.restartRoom(); });
+    restart.frames = 2;
+    rt.defineObject(std::move(restart));
     rt.defineObject(button("obj_resume", kButtonBox, [](engine::Runtime& r, engine::Instance&) {
         r.unfreezeAll();
         for (const char* name : {"obj_restart", "obj_resume", "obj_menu", "forpause"})
@@ -57,8 +62,10 @@ void definePanels(engine::Runtime& rt) {
                              r.unfreeze(name);
                      }});
 
+    // Its box is its card: the title, then room for a menu button above the
+    // two buttons it creates.
     rt.defineObject({.name = "obj_playagain",
-                     .box = {400, 220, -50, -10},
+                     .box = {360, 280, -70, 60},
                      .depth = kDepthPanel,
                      .create = [](engine::Runtime& r, engine::Instance& self) {
                          r.create("obj_restart", self.x + 250, self.y + 100);

@@ -58,9 +58,16 @@ engine::Room playRoom(int level) {
 engine::Room quitRoom13() { return room(kQuitRoom13, "quit13", {{"obj_menu", 416, 400}}); }
 
 engine::Room congRoom() {
-    // The menu button is listed after the panel, so it is created after the
-    // panel's freeze and stays live: the way back to the level select.
-    return room(kCongRoom, "cong", {{"obj_playagain", 166, 190}, {"obj_menu", 416, 460}});
+    // The play-again panel holds every way out: the menu button stands in it,
+    // above the restart and quit buttons the panel creates, all three centred
+    // on x = 416, 70 pixels apart. It is listed after the panel, so it is
+    // created after the panel's freeze and stays live.
+    engine::Room r = room(kCongRoom, "cong", {{"obj_playagain", 166, 256}, {"obj_menu", 416, 286}});
+    r.entry = [](engine::Runtime& rt, engine::Instance&) {
+        for (const char* name : {"obj_restart", "obj_menu"})
+            rt.forEach(name, [](engine::Instance& b) { b.frame = kClosingButtonFrame; });
+    };
+    return r;
 }
 
 }  // namespace shell

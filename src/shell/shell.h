@@ -17,6 +17,11 @@ inline const std::string kLevelsRoom = "LEVELS_ROOM";
 inline const std::string kQuitRoom13 = "quit_room_13";
 inline const std::string kCongRoom = "cong_room";
 
+// The frame the closing room gives its restart and menu buttons, so they say
+// what they do there: restart plays the celebration again, and the menu leads
+// to the level select, where any level can be played again.
+constexpr int kClosingButtonFrame = 1;
+
 constexpr int kRoomWidth = 832;
 constexpr int kRoomHeight = 512;
 constexpr int kLevels = 50;

@@ -66,7 +66,7 @@ TEST(LateLevels, TheLastLevelEntersTheClosingRoomAndWritesNothing) {
     while (w.rt.stepNumber() < tapped + 109) w.rt.step();
     EXPECT_EQ(w.eventsAt(tapped + 109),
               (std::vector<std::string>{"destroy T50_OB", "room cong_room",
-                                        "create obj_restart 416 290", "create obj_quit 436 360"}));
+                                        "create obj_restart 416 356", "create obj_quit 436 426"}));
     EXPECT_EQ(w.file(), before);
     EXPECT_EQ(w.count(std::to_string(tapped + 109) + " write leveldata.txt"), 0);
 }

@@ -133,6 +133,40 @@ TEST(PlayAgainPanel, QuitEndsTenStepsAfterTheLastRelease) {
     EXPECT_EQ(w.trace.lines.back(), std::to_string(second + 10) + " end");
 }
 
+// Every way out of the closing room stands in its panel, the menu first, and
+// its restart and menu buttons wear the closing room's look, a restart too;
+// the same buttons on the pause panel keep the look of every panel.
+TEST(PlayAgainPanel, HoldsEveryWayOutInTheClosingRoomsLook) {
+    GameWorld w;
+    w.rt.gotoRoom("cong_room");
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit ? "after a restart" : "on entry");
+        if (visit) w.tapAndStep("obj_restart");
+        ASSERT_EQ(w.rt.room().name, "cong_room");
+        const Instance* panel = w.rt.firstLive("obj_playagain");
+        ASSERT_NE(panel, nullptr);
+        const engine::Rect card = panel->box();
+        int above = card.top;
+        for (const char* name : {"obj_menu", "obj_restart", "obj_quit"}) {
+            const Instance* b = w.rt.firstLive(name);
+            ASSERT_NE(b, nullptr) << name;
+            const engine::Rect r = b->box();
+            EXPECT_TRUE(r.left > card.left && r.right < card.right && r.top > above &&
+                        r.bottom < card.bottom)
+                << name;
+            above = r.bottom;
+        }
+        EXPECT_EQ(w.rt.firstLive("obj_restart")->frame, shell::kClosingButtonFrame);
+        EXPECT_EQ(w.rt.firstLive("obj_menu")->frame, shell::kClosingButtonFrame);
+        EXPECT_EQ(w.rt.firstLive("obj_quit")->frame, 0);
+    }
+
+    PlayWorld play;
+    play.tapAndStep("obj_pause");
+    EXPECT_EQ(play.rt.firstLive("obj_restart")->frame, 0);
+    EXPECT_EQ(play.rt.firstLive("obj_menu")->frame, 0);
+}
+
 TEST(PlayAgainPanel, RestartReplaysTheRoomAndMenuLeavesIt) {
     GameWorld w;
     w.rt.gotoRoom("cong_room");

@@ -16,10 +16,14 @@ using kit::kWhite;
 // How dark the room grows behind the fail screen and the pause panel.
 constexpr std::uint8_t kDim = 110;
 
-Paint labelled(Color fill, std::string label) {
-    return [fill, label = std::move(label)](Pen& pen, const Sprite& s) {
-        kit::button(pen, s.box, fill, label);
-    };
+// A button and its label; a restart or menu button says `closing` instead in
+// the closing room, which gives it its second frame.
+Paint labelled(Color fill, std::string label, std::string closing = {}) {
+    if (closing.empty()) closing = label;
+    return
+        [fill, label = std::move(label), closing = std::move(closing)](Pen& pen, const Sprite& s) {
+            kit::button(pen, s.box, fill, s.frame == 1 ? closing : label);
+        };
 }
 
 void padlock(Pen& pen, float cx, float cy, float size, Color c) {
@@ -86,10 +90,12 @@ void paintPausePanel(Pen& pen, const Sprite& s) {
              16, Color{90, 96, 108, 255});
 }
 
+// The closing room's ways out, one card as the pause panel is: its title over
+// the menu, restart and quit buttons, which say what they do there.
 void paintPlayAgain(Pen& pen, const Sprite& s) {
     pen.roundRect({s.box.x + 2, s.box.y + 5, s.box.w, s.box.h}, 22, Color{0, 0, 0, 90});
     pen.panel(s.box, 22, kit::kPaper, 2, false);
-    pen.text("Play again?", s.box.x + s.box.w / 2, s.box.y + 34, 28, kInk, Align::Centre, true);
+    pen.text("What next?", s.box.x + s.box.w / 2, s.box.y + 35, 26, kInk, Align::Centre, true);
 }
 
 void paintSignal(Pen& pen, const Sprite& s) {
@@ -157,10 +163,10 @@ void paintHint(Pen& pen, const Sprite& s) {
 
 void addShellArt(Art& art) {
     art.family(nameMatches("obj_level_##"), paintLevelButton);
-    art.object("obj_menu", labelled(kit::kNavigate, "Menu"));
+    art.object("obj_menu", labelled(kit::kNavigate, "Menu", "Choose a level"));
     art.object("obj_resume", labelled(kit::kGo, "Resume"));
-    art.object("obj_restart", labelled(kit::kAgain, "Restart"));
-    art.object("obj_quit", labelled(kit::kStop, "Quit"));
+    art.object("obj_restart", labelled(kit::kAgain, "Restart", "Celebrate again"));
+    art.object("obj_quit", labelled(kit::kStop, "Quit game"));
     art.object("obj_help", labelled(kit::kNavigate, "Help"));
     art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"));
     art.object("obj_restart_L1", {.paint = paintRetry, .veil = kDim});
