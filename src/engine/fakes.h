@@ -13,14 +13,15 @@ namespace engine {
 
 class MemoryStorage : public Storage {
 public:
-    FileContents read(const std::string& name) override {
+    FileContents read(const std::string& name, std::size_t most) override {
         if (unreadable.count(name)) return {FileContents::State::Unreadable, {}};
         auto it = files.find(name);
         if (it == files.end()) return {};
-        return {FileContents::State::Read, it->second};
+        const bool cut = it->second.size() > most;
+        return {FileContents::State::Read, cut ? it->second.substr(0, most) : it->second, cut};
     }
-    bool update(const std::string& name, const FileUpdate& update) override {
-        const FileContents now = read(name);
+    bool update(const std::string& name, std::size_t most, const FileUpdate& update) override {
+        const FileContents now = read(name, most);
         if (now.state == FileContents::State::Unreadable) return false;
         const std::optional<std::string> next = update(now);
         if (!next || failWrites) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct FileContents {
     };
     State state = State::Missing;
     std::string text;
+    // Read: the file goes on past `text`, which holds only as much as was asked for.
+    bool cut = false;
 };
 
 // A file's new text made from what it holds now; nothing leaves it as it is
@@ -34,12 +37,14 @@ using FileUpdate = std::function<std::optional<std::string>(const FileContents& 
 class Storage {
 public:
     virtual ~Storage() = default;
-    virtual FileContents read(const std::string& name) = 0;
-    // Reads the file, makes its new text with `update` and replaces it, with
-    // no other writer of the area in between. A file that stands there but
-    // cannot be read is never replaced (`update` is not asked). False when
-    // nothing was written.
-    virtual bool update(const std::string& name, const FileUpdate& update) = 0;
+    // Reads at most the first `most` bytes of a file: a file that is longer
+    // gives those, marked cut, and is never read further.
+    virtual FileContents read(const std::string& name, std::size_t most) = 0;
+    // Reads the file as `read` does, makes its new text with `update` and
+    // replaces it, with no other writer of the area in between. A file that
+    // stands there but cannot be read is never replaced (`update` is not
+    // asked). False when nothing was written.
+    virtual bool update(const std::string& name, std::size_t most, const FileUpdate& update) = 0;
 };
 
 // An interstitial-advertising service. Only a status of exactly "Ready" means

@@ -531,10 +531,12 @@ void Runtime::stopSound(const std::string& name) {
     audio_.stop(name);
 }
 
-FileContents Runtime::readFile(const std::string& name) { return storage_.read(name); }
+FileContents Runtime::readFile(const std::string& name, std::size_t most) {
+    return storage_.read(name, most);
+}
 
-bool Runtime::updateFile(const std::string& name, const FileUpdate& update) {
-    const bool ok = storage_.update(name, update);
+bool Runtime::updateFile(const std::string& name, std::size_t most, const FileUpdate& update) {
+    const bool ok = storage_.update(name, most, update);
     traceLine((ok ? "write " : "write-failed ") + name);
     return ok;
 }

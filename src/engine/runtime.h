@@ -223,8 +223,8 @@ public:
     // Sounds, files and the advertising service, traced on the way through.
     void playSound(const std::string& name);
     void stopSound(const std::string& name);
-    FileContents readFile(const std::string& name);
-    bool updateFile(const std::string& name, const FileUpdate& update);
+    FileContents readFile(const std::string& name, std::size_t most);
+    bool updateFile(const std::string& name, std::size_t most, const FileUpdate& update);
     void adInitialise(const std::string& adUnit);
     void adRequest();
     std::string adStatus();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -52,7 +53,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-FileContents readPath(const std::string& path) {
+// At most the first `most` bytes of the file: a huge one (or a sparse one
+// that says it is) costs no more than a small one.
+FileContents readPath(const std::string& path, std::size_t most) {
     const FileContents unreadable{FileContents::State::Unreadable, {}};
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
@@ -65,8 +68,10 @@ FileContents readPath(const std::string& path) {
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return unreadable;
     FileContents out{FileContents::State::Read, {}};
     char chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    // One byte past `most` tells a file that goes on from one that ends there.
+    while (out.text.size() <= most) {
+        const std::size_t want = std::min(sizeof chunk, most + 1 - out.text.size());
+        const ssize_t n = ::read(fd.get(), chunk, want);
         if (n == 0) return out;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -74,6 +79,9 @@ FileContents readPath(const std::string& path) {
         }
         out.text.append(chunk, static_cast<std::size_t>(n));
     }
+    out.text.resize(most);
+    out.cut = true;
+    return out;
 }
 
 // Where a chain of symbolic links ends: the file that a replace writes.
@@ -120,9 +128,12 @@ DirectoryStorage::DirectoryStorage(std::string directory) : dir_(std::move(direc
     if (!dir_.empty() && dir_.back() != '/') dir_ += '/';
 }
 
-FileContents DirectoryStorage::read(const std::string& name) { return readPath(dir_ + name); }
+FileContents DirectoryStorage::read(const std::string& name, std::size_t most) {
+    return readPath(dir_ + name, most);
+}
 
-bool DirectoryStorage::update(const std::string& name, const engine::FileUpdate& update) {
+bool DirectoryStorage::update(const std::string& name, std::size_t most,
+                              const engine::FileUpdate& update) {
     Fd dir(openFolder(dir_.empty() ? "." : dir_));
     if (!dir.ok()) return false;
     // A second game on the same folder waits here until the first has written;
@@ -130,7 +141,7 @@ bool DirectoryStorage::update(const std::string& name, const engine::FileUpdate&
     while (::flock(dir.get(), LOCK_EX) != 0)
         if (errno != EINTR) return false;
     const std::string target = linkTarget(dir_ + name);
-    const FileContents now = readPath(target);
+    const FileContents now = readPath(target, most);
     if (now.state == FileContents::State::Unreadable) return false;
     const std::optional<std::string> next = update(now);
     if (!next) return false;

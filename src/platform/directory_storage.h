@@ -23,8 +23,9 @@ class DirectoryStorage : public engine::Storage {
 public:
     explicit DirectoryStorage(std::string directory);
 
-    engine::FileContents read(const std::string& name) override;
-    bool update(const std::string& name, const engine::FileUpdate& update) override;
+    engine::FileContents read(const std::string& name, std::size_t most) override;
+    bool update(const std::string& name, std::size_t most,
+                const engine::FileUpdate& update) override;
 
     const std::string& directory() const { return dir_; }
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "shell/shell.h"
@@ -11,6 +12,11 @@ namespace shell {
 namespace {
 
 using engine::FileContents;
+
+// As much of the file as is ever read: far more than fifty flags take, with
+// any line ends. A longer file is read as its first lines, and the next
+// write leaves fifty.
+constexpr std::size_t kLongestFile = 4096;
 
 // Said once a write has failed or the file could not be read: from then on
 // the file is older than the flags, and the player has been told.
@@ -24,23 +30,33 @@ std::string freshText() {
     return text;
 }
 
-// Lines 1 to 50 of a file's text, each without its line break. Lines past
-// the fiftieth are never read; lines missing at the end read as empty, which
-// is locked.
-std::vector<std::string> progressLines(const std::string& text) {
+// Lines 1 to 50 of a file, each without its line break. Lines past the
+// fiftieth are never read; lines missing at the end read as empty, which is
+// locked. Of a file that was cut, the last line read is not whole: it is
+// missing too, so a "1" cut out of a longer text never unlocks.
+std::vector<std::string> progressLines(const FileContents& file) {
+    std::string_view text = file.text;
+    if (file.cut) text = text.substr(0, text.rfind('\n') + 1);  // npos + 1: nothing
     std::vector<std::string> lines(kLevels);
     std::size_t pos = 0;
     for (std::string& value : lines) {
         if (pos >= text.size()) break;
         const std::size_t end = text.find('\n', pos);
-        value = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        pos = end == std::string::npos ? text.size() : end + 1;
+        value =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        pos = end == std::string_view::npos ? text.size() : end + 1;
     }
     return lines;
 }
 
-void setFlagsFrom(engine::Runtime& rt, const std::string& text) {
-    const std::vector<std::string> lines = progressLines(text);
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+void setFlagsFrom(engine::Runtime& rt, const FileContents& file) {
+    const std::vector<std::string> lines = progressLines(file);
     for (int n = 1; n <= kLevels; ++n) rt.globals()[flagName(n)] = lines[n - 1];
 }
 
@@ -62,7 +78,7 @@ void keepNoProgress(engine::Runtime& rt, const char* cannot) {
 // may have written a clear since this one read the file: it is kept.
 std::string mergedText(const engine::Runtime& rt, const FileContents& now) {
     if (now.state != FileContents::State::Read) return progressText(rt);
-    const std::vector<std::string> lines = progressLines(now.text);
+    const std::vector<std::string> lines = progressLines(now);
     std::string text;
     for (int n = 1; n <= kLevels; ++n)
         text += (lines[n - 1] == "1" ? lines[n - 1] : flagText(rt, n)) + '\n';
@@ -97,14 +113,16 @@ void loadProgress(engine::Runtime& rt) {
     auto& g = rt.globals();
     const bool haveFlags = g.count(flagName(1)) != 0;
     if (!g.count(kUnreadableKey)) {
-        FileContents file = rt.readFile(kProgressFile);
+        FileContents file = rt.readFile(kProgressFile, kLongestFile);
         if (file.state == FileContents::State::Missing) {
             // Should another game have made it meanwhile, it stays as that game made it.
-            const bool made = rt.updateFile(kProgressFile, [](const FileContents& now) {
-                return now.state == FileContents::State::Read ? now.text : freshText();
-            });
+            const bool made =
+                rt.updateFile(kProgressFile, kLongestFile, [](const FileContents& now) {
+                    if (now.state != FileContents::State::Read) return freshText();
+                    return now.cut ? joinedLines(progressLines(now)) : now.text;
+                });
             if (!made) keepNoProgress(rt, "write");
-            file = rt.readFile(kProgressFile);
+            file = rt.readFile(kProgressFile, kLongestFile);
         }
         if (file.state == FileContents::State::Unreadable) {
             g[kUnreadableKey] = "1";
@@ -113,9 +131,10 @@ void loadProgress(engine::Runtime& rt) {
         // Once a write has failed the file is older than the flags: go on with them.
         const bool fileIsStale = g.count(kFailedKey) != 0;
         if (file.state == FileContents::State::Read && !(fileIsStale && haveFlags))
-            setFlagsFrom(rt, file.text);
+            setFlagsFrom(rt, file);
     }
-    if (!g.count(flagName(1))) setFlagsFrom(rt, freshText());  // as a new file gives
+    if (!g.count(flagName(1)))  // as a new file gives
+        setFlagsFrom(rt, FileContents{FileContents::State::Read, freshText()});
     for (int n = 1; n <= kLevels; ++n) {
         const int frame = isUnlocked(rt, n) ? 0 : 1;
         rt.forEach(levelButtonName(n), [frame](engine::Instance& b) {
@@ -127,11 +146,13 @@ void loadProgress(engine::Runtime& rt) {
 
 void writeProgress(engine::Runtime& rt) {
     const bool keptOff = rt.globals().count(kUnreadableKey) != 0;
-    const bool ok = rt.updateFile(
-        kProgressFile, [&rt, keptOff](const FileContents& now) -> std::optional<std::string> {
-            if (keptOff) return std::nullopt;  // a file that could not be read stays as it is
-            return mergedText(rt, now);
-        });
+    const bool ok =
+        rt.updateFile(kProgressFile, kLongestFile,
+                      [&rt, keptOff](const FileContents& now) -> std::optional<std::string> {
+                          if (keptOff)
+                              return std::nullopt;  // a file that could not be read stays as it is
+                          return mergedText(rt, now);
+                      });
     if (!ok) keepNoProgress(rt, "write");
 }
 

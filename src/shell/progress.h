@@ -17,7 +17,8 @@ bool isUnlocked(const engine::Runtime& rt, int level);
 void unlock(engine::Runtime& rt, int level);  // stores "1"
 
 // Creates the file with fifty "0" lines when it is missing, sets every flag
-// from it and gives each level button its still frame. A file that stands
+// from it and gives each level button its still frame. Only the file's first
+// 4 KiB are read: a longer file counts as its first lines. A file that stands
 // there but cannot be read is said once and left alone for the whole run:
 // the flags are those of a new file, and every write fails.
 void loadProgress(engine::Runtime& rt);

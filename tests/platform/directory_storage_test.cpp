@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 using engine::FileContents;
 using State = engine::FileContents::State;
 
+// More than any file of these tests holds.
+constexpr std::size_t kWhole = 1 << 20;
+
 struct TempDir {
     fs::path path;
     TempDir() {
@@ -32,7 +35,7 @@ struct TempDir {
 
 // Replaces a file with a text, whatever it held.
 bool put(platform::DirectoryStorage& s, const std::string& text) {
-    return s.update("leveldata.txt", [&](const FileContents&) { return text; });
+    return s.update("leveldata.txt", kWhole, [&](const FileContents&) { return text; });
 }
 
 std::string slurp(const fs::path& p) {
@@ -49,21 +52,58 @@ std::set<std::string> names(const fs::path& dir) {
 TEST(DirectoryStorage, ReplacesWholeFilesFromWhatTheyHeld) {
     TempDir dir;
     platform::DirectoryStorage s((dir.path / "nested" / "data").string());
-    EXPECT_EQ(s.read("leveldata.txt").state, State::Missing);
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).state, State::Missing);
     ASSERT_TRUE(put(s, "0\n1\n"));  // creates the directory too
-    EXPECT_EQ(s.read("leveldata.txt").state, State::Read);
-    EXPECT_EQ(s.read("leveldata.txt").text, "0\n1\n");
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).state, State::Read);
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "0\n1\n");
     std::string seen;
-    ASSERT_TRUE(s.update("leveldata.txt", [&](const FileContents& now) {
+    ASSERT_TRUE(s.update("leveldata.txt", kWhole, [&](const FileContents& now) {
         seen = now.text;
         return std::string("1\n");
     }));
     EXPECT_EQ(seen, "0\n1\n");
-    EXPECT_EQ(s.read("leveldata.txt").text, "1\n");
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "1\n");
     // Giving nothing leaves the file as it is and counts as a failed write.
-    EXPECT_FALSE(s.update("leveldata.txt", [](const FileContents&) { return std::nullopt; }));
-    EXPECT_EQ(s.read("leveldata.txt").text, "1\n");
+    EXPECT_FALSE(
+        s.update("leveldata.txt", kWhole, [](const FileContents&) { return std::nullopt; }));
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "1\n");
     EXPECT_EQ(names(dir.path / "nested" / "data"), std::set<std::string>{"leveldata.txt"});
+}
+
+// Only as much of a file is read as is asked for, however long it says it is;
+// the next replace writes the new text alone.
+TEST(DirectoryStorage, AFileIsReadOnlyAsFarAsAsked) {
+    constexpr std::size_t most = 4096;
+    struct Case {
+        const char* what;
+        std::size_t size;  // the file's length: a sparse file of zeros after "0\n1\n"
+        bool cut;
+    };
+    const Case cases[] = {
+        {"shorter than asked", 100, false},
+        {"exactly as long as asked", most, false},
+        {"one byte longer", most + 1, true},
+        {"a sparse gigabyte", std::size_t{1} << 30, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path file = dir.path / "leveldata.txt";
+        std::ofstream(file) << "0\n1\n";
+        fs::resize_file(file, c.size);
+        platform::DirectoryStorage s(dir.path.string());
+        const FileContents got = s.read("leveldata.txt", most);
+        EXPECT_EQ(got.state, State::Read) << c.what;
+        EXPECT_EQ(got.cut, c.cut) << c.what;
+        EXPECT_EQ(got.text.size(), std::min(c.size, most)) << c.what;
+        EXPECT_EQ(got.text.substr(0, 4), "0\n1\n") << c.what;
+        std::size_t seen = 0;
+        ASSERT_TRUE(s.update("leveldata.txt", most, [&](const FileContents& now) {
+            seen = now.text.size();
+            return std::string("0\n");
+        })) << c.what;
+        EXPECT_EQ(seen, std::min(c.size, most)) << c.what;
+        EXPECT_EQ(fs::file_size(file), 2u) << c.what;
+    }
 }
 
 TEST(DirectoryStorage, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
@@ -73,7 +113,7 @@ TEST(DirectoryStorage, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     ASSERT_TRUE(put(s, old));
     s.failAfterBytes = 37;
     EXPECT_FALSE(put(s, std::string(100, '1')));
-    EXPECT_EQ(s.read("leveldata.txt").text, old);
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).text, old);
     // No temporary file is left behind.
     EXPECT_EQ(names(dir.path), std::set<std::string>{"leveldata.txt"});
 }
@@ -84,7 +124,7 @@ TEST(DirectoryStorage, AnUnwritableAreaReportsFailure) {
     std::ofstream(blocker) << "x";
     platform::DirectoryStorage s(blocker.string());
     EXPECT_FALSE(put(s, "0\n"));
-    EXPECT_EQ(s.read("leveldata.txt").state, State::Missing);
+    EXPECT_EQ(s.read("leveldata.txt", kWhole).state, State::Missing);
 }
 
 // What stands in the file's place but is no regular file that can be read is
@@ -119,9 +159,9 @@ TEST(DirectoryStorage, WhatCannotBeReadAsAFileIsNeverReplaced) {
         c.make(file);
         const auto before = fs::symlink_status(file).type();
         platform::DirectoryStorage s((dir.path / "data").string());
-        EXPECT_EQ(s.read("leveldata.txt").state, State::Unreadable) << c.what;
+        EXPECT_EQ(s.read("leveldata.txt", kWhole).state, State::Unreadable) << c.what;
         bool asked = false;
-        EXPECT_FALSE(s.update("leveldata.txt", [&](const FileContents&) {
+        EXPECT_FALSE(s.update("leveldata.txt", kWhole, [&](const FileContents&) {
             asked = true;
             return std::string("0\n");
         })) << c.what;
@@ -154,7 +194,7 @@ TEST(DirectoryStorage, ALinkedFileIsReplacedWhereTheLinkPoints) {
         if (!c.viaLink.empty()) fs::create_symlink(c.viaLink, dir.path / "real" / "middle");
         platform::DirectoryStorage s((dir.path / "data").string());
         std::string seen = "(not asked)";
-        ASSERT_TRUE(s.update("leveldata.txt", [&](const FileContents& now) {
+        ASSERT_TRUE(s.update("leveldata.txt", kWhole, [&](const FileContents& now) {
             seen = now.text;
             return std::string("new\n");
         })) << c.what;
@@ -162,7 +202,7 @@ TEST(DirectoryStorage, ALinkedFileIsReplacedWhereTheLinkPoints) {
         EXPECT_EQ(slurp(real), "new\n") << c.what;
         EXPECT_TRUE(fs::is_symlink(dir.path / "data" / "leveldata.txt")) << c.what;
         EXPECT_EQ(fs::read_symlink(dir.path / "data" / "leveldata.txt"), link) << c.what;
-        EXPECT_EQ(s.read("leveldata.txt").text, "new\n") << c.what;
+        EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "new\n") << c.what;
         EXPECT_EQ(names(dir.path / "data"), std::set<std::string>{"leveldata.txt"}) << c.what;
         std::set<std::string> inReal{"progress.txt"};
         if (!c.viaLink.empty()) inReal.insert("middle");
@@ -195,9 +235,9 @@ TEST(DirectoryStorage, TwoWritersOnOneFolderTakeTurns) {
     std::atomic<bool> secondAsked{false};
     std::string secondSaw;
     std::thread other;
-    ASSERT_TRUE(first.update("leveldata.txt", [&](const FileContents& now) {
+    ASSERT_TRUE(first.update("leveldata.txt", kWhole, [&](const FileContents& now) {
         other = std::thread([&] {
-            second.update("leveldata.txt", [&](const FileContents& then) {
+            second.update("leveldata.txt", kWhole, [&](const FileContents& then) {
                 secondAsked = true;
                 secondSaw = then.text;
                 return then.text + "b\n";
@@ -209,7 +249,7 @@ TEST(DirectoryStorage, TwoWritersOnOneFolderTakeTurns) {
     }));
     other.join();
     EXPECT_EQ(secondSaw, "0\na\n");
-    EXPECT_EQ(first.read("leveldata.txt").text, "0\na\nb\n");
+    EXPECT_EQ(first.read("leveldata.txt", kWhole).text, "0\na\nb\n");
 }
 
 }  // namespace

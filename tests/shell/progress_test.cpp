@@ -32,6 +32,9 @@ struct FileCase {
 
 TEST(ProgressFile, IsReadAndWrittenBackAsTheFlagsHoldIt) {
     const std::string bad = std::string("\xff\x00\xfe", 3);
+    // Line 50 holds "11111", and the 4 KiB read ends just after its first 1.
+    const std::string cutAfterALine50One =
+        progressFile({{49, std::string(3998, 'x')}, {50, "11111"}});
     const FileCase cases[] = {
         {"no file", std::nullopt, {}, progressFile()},
         {"line 2 unlocked", progressFile({{2, "1"}}), {2}, progressFile({{2, "1"}})},
@@ -49,6 +52,16 @@ TEST(ProgressFile, IsReadAndWrittenBackAsTheFlagsHoldIt) {
          std::string("0\r\n1\r\n"),
          {},
          "0\r\n1\r\n" + std::string(48, '\n')},
+        // Only the first 4 KiB are read: a longer file is its first lines.
+        {"fifty lines and then a long padding",
+         progressFile({{2, "1"}}) + std::string(1 << 20, '\0'),
+         {2},
+         progressFile({{2, "1"}})},
+        {"a huge file of zeros", std::string(1 << 20, '\0'), {}, std::string(50, '\n')},
+        {"a 1 cut out of a longer line 50 is no 1",
+         cutAfterALine50One,
+         {},
+         progressFile({{49, std::string(3998, 'x')}, {50, ""}})},
     };
     for (const FileCase& c : cases) {
         GameWorld w(false);
