@@ -21,17 +21,27 @@ public:
         return {FileContents::State::Read, cut ? it->second.substr(0, most) : it->second, cut};
     }
     bool update(const std::string& name, std::size_t most, const FileUpdate& update) override {
+        problem.clear();
         const FileContents now = read(name, most);
-        if (now.state == FileContents::State::Unreadable) return false;
+        if (now.state == FileContents::State::Unreadable) {
+            problem = name + ": unreadable";
+            return false;
+        }
         const std::optional<std::string> next = update(now);
-        if (!next || failWrites) return false;
+        if (!next) return false;
+        if (failWrites) {
+            problem = name + ": writes are switched off";
+            return false;
+        }
         files[name] = *next;
         return true;
     }
+    std::string writeProblem() const override { return problem; }
 
     std::map<std::string, std::string> files;
     std::set<std::string> unreadable;  // names that stand there but cannot be read
     bool failWrites = false;
+    std::string problem;  // of the last update
 };
 
 class RecordingAudio : public Audio {

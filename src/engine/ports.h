@@ -45,6 +45,10 @@ public:
     // stands there but cannot be read is never replaced (`update` is not
     // asked). False when nothing was written.
     virtual bool update(const std::string& name, std::size_t most, const FileUpdate& update) = 0;
+    // Why the last update wrote nothing, as a few words for the player
+    // ("PATH: No space left on device"); empty when it wrote or was told to
+    // leave the file as it is.
+    virtual std::string writeProblem() const { return {}; }
 };
 
 // An interstitial-advertising service. Only a status of exactly "Ready" means

@@ -225,6 +225,7 @@ public:
     void stopSound(const std::string& name);
     FileContents readFile(const std::string& name, std::size_t most);
     bool updateFile(const std::string& name, std::size_t most, const FileUpdate& update);
+    std::string writeProblem() const { return storage_.writeProblem(); }  // of the last update
     void adInitialise(const std::string& adUnit);
     void adRequest();
     std::string adStatus();

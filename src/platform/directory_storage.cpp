@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -134,44 +135,59 @@ FileContents DirectoryStorage::read(const std::string& name, std::size_t most) {
 
 bool DirectoryStorage::update(const std::string& name, std::size_t most,
                               const engine::FileUpdate& update) {
-    Fd dir(openFolder(dir_.empty() ? "." : dir_));
-    if (!dir.ok()) return false;
+    problem_.clear();
+    const std::string folder = dir_.empty() ? "." : dir_;
+    Fd dir(openFolder(folder));
+    if (!dir.ok()) return failed(folder);
     // A second game on the same folder waits here until the first has written;
     // the lock goes with the descriptor.
     while (::flock(dir.get(), LOCK_EX) != 0)
-        if (errno != EINTR) return false;
+        if (errno != EINTR) return failed(folder);
     const std::string target = linkTarget(dir_ + name);
     const FileContents now = readPath(target, most);
-    if (now.state == FileContents::State::Unreadable) return false;
+    if (now.state == FileContents::State::Unreadable) {
+        problem_ = target + ": not a file that can be read";
+        return false;
+    }
     const std::optional<std::string> next = update(now);
     if (!next) return false;
-    if (target == dir_ + name) return replace(dir.get(), name, *next);
+    if (target == dir_ + name) return replace(dir.get(), name, target, *next);
     // A link to a file elsewhere: that file is replaced in its own folder.
     const fs::path t(target);
-    Fd there(::open(t.has_parent_path() ? t.parent_path().c_str() : ".",
-                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return there.ok() && replace(there.get(), t.filename().string(), *next);
+    const std::string there = t.has_parent_path() ? t.parent_path().string() : ".";
+    Fd thereFd(::open(there.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!thereFd.ok()) return failed(there);
+    return replace(thereFd.get(), t.filename().string(), target, *next);
 }
 
-bool DirectoryStorage::replace(int dir, const std::string& base, const std::string& contents) {
+bool DirectoryStorage::failed(const std::string& what) {
+    problem_ = what + ": " + std::strerror(errno);
+    return false;
+}
+
+bool DirectoryStorage::replace(int dir, const std::string& base, const std::string& path,
+                               const std::string& contents) {
     static const std::string pid = std::to_string(::getpid());
     removeLeftovers(dir, base);
     const std::string temp = base + ".tmp." + pid;
     Fd out(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!out.ok()) return false;
+    if (!out.ok()) return failed(path);
     std::size_t size = contents.size();
-    bool ok = true;
-    if (failAfterBytes && *failAfterBytes < size) {
-        size = *failAfterBytes;
-        ok = false;
-    }
-    ok = writeAll(out.get(), contents.data(), size) && ok;
-    ok = ok && ::fsync(out.get()) == 0;
-    ok = out.close() && ok;
-    if (ok) ok = ::renameat(dir, temp.c_str(), dir, base.c_str()) == 0;
-    if (!ok) {
+    const bool stopsShort = failAfterBytes && *failAfterBytes < size;
+    if (stopsShort) size = *failAfterBytes;
+    int error = 0;
+    if (!writeAll(out.get(), contents.data(), size))
+        error = errno;
+    else if (stopsShort)
+        error = ENOSPC;  // as a full disk says it
+    else if (::fsync(out.get()) != 0)
+        error = errno;
+    if (!out.close() && error == 0) error = errno;
+    if (error == 0 && ::renameat(dir, temp.c_str(), dir, base.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlinkat(dir, temp.c_str(), 0);
-        return false;
+        errno = error;
+        return failed(path);
     }
     ::fsync(dir);  // the rename itself, durable
     return true;

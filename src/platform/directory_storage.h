@@ -26,6 +26,7 @@ public:
     engine::FileContents read(const std::string& name, std::size_t most) override;
     bool update(const std::string& name, std::size_t most,
                 const engine::FileUpdate& update) override;
+    std::string writeProblem() const override { return problem_; }
 
     const std::string& directory() const { return dir_; }
 
@@ -34,9 +35,15 @@ public:
     std::optional<std::size_t> failAfterBytes;
 
 private:
-    // Replaces the file `base` of the folder open as `dir`.
-    bool replace(int dir, const std::string& base, const std::string& contents);
+    // Replaces the file `base` of the folder open as `dir`; `path` names it
+    // in the problem.
+    bool replace(int dir, const std::string& base, const std::string& path,
+                 const std::string& contents);
+    // Keeps `what` and errno's text as the problem; false.
+    bool failed(const std::string& what);
+
     std::string dir_;
+    std::string problem_;
 };
 
 }  // namespace platform

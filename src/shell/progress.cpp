@@ -18,8 +18,8 @@ using engine::FileContents;
 // write leaves fifty.
 constexpr std::size_t kLongestFile = 4096;
 
-// Said once a write has failed or the file could not be read: from then on
-// the file is older than the flags, and the player has been told.
+// The last write failed, and the player has been told: until a write goes
+// through, the file is older than the flags.
 const std::string kFailedKey = "(progress write failed)";
 // The file stands there but could not be read: it is left as it is all run.
 const std::string kUnreadableKey = "(progress file unreadable)";
@@ -65,12 +65,21 @@ std::string flagText(const engine::Runtime& rt, int level) {
     return it == rt.globals().end() ? std::string() : it->second;
 }
 
-void keepNoProgress(engine::Runtime& rt, const char* cannot) {
+// Says what a failed write means, once for a row of them: the flags are
+// kept, and every later write tries again. At the end of the game there is
+// no later write, so it says what is lost with it.
+void sayWriteFailed(engine::Runtime& rt, bool gameEnds) {
     auto& g = rt.globals();
-    if (g.count(kFailedKey)) return;
+    const bool failedBefore = g.count(kFailedKey) != 0;
     g[kFailedKey] = "1";
-    std::cerr << "carpark: cannot " << cannot << " " << kProgressFile
-              << "; progress of this run will not be kept\n";
+    if (failedBefore && !gameEnds) return;
+    const std::string why = rt.writeProblem();
+    std::cerr << "carpark: could not save progress" << (gameEnds ? " at the end of the game" : "")
+              << (why.empty() ? "" : " (" + why + ")") << "; "
+              << (!gameEnds      ? "the game tries again at the next clear"
+                  : failedBefore ? "the clears this run could not save are lost"
+                                 : "every clear of this run is saved already")
+              << '\n';
 }
 
 // The writer's text: "1" on each line where the file or the flag holds
@@ -121,12 +130,13 @@ void loadProgress(engine::Runtime& rt) {
                     if (now.state != FileContents::State::Read) return freshText();
                     return now.cut ? joinedLines(progressLines(now)) : now.text;
                 });
-            if (!made) keepNoProgress(rt, "write");
+            if (!made) sayWriteFailed(rt, false);
             file = rt.readFile(kProgressFile, kLongestFile);
         }
         if (file.state == FileContents::State::Unreadable) {
             g[kUnreadableKey] = "1";
-            keepNoProgress(rt, "read");
+            std::cerr << "carpark: cannot read " << kProgressFile
+                      << "; progress of this run will not be kept\n";
         }
         // Once a write has failed the file is older than the flags: go on with them.
         const bool fileIsStale = g.count(kFailedKey) != 0;
@@ -144,7 +154,7 @@ void loadProgress(engine::Runtime& rt) {
     }
 }
 
-void writeProgress(engine::Runtime& rt) {
+void writeProgress(engine::Runtime& rt, bool gameEnds) {
     const bool keptOff = rt.globals().count(kUnreadableKey) != 0;
     const bool ok =
         rt.updateFile(kProgressFile, kLongestFile,
@@ -153,7 +163,10 @@ void writeProgress(engine::Runtime& rt) {
                               return std::nullopt;  // a file that could not be read stays as it is
                           return mergedText(rt, now);
                       });
-    if (!ok) keepNoProgress(rt, "write");
+    if (ok)
+        rt.globals().erase(kFailedKey);
+    else if (!keptOff)  // that was said when it could not be read
+        sayWriteFailed(rt, gameEnds);
 }
 
 }  // namespace shell

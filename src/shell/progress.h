@@ -26,7 +26,9 @@ void loadProgress(engine::Runtime& rt);
 // Rewrites the whole file from the fifty flags, replacing it atomically; a
 // line that reads exactly "1" in the file as it is then (another game on the
 // same folder may have cleared a level) stays "1". The flags are not changed.
-void writeProgress(engine::Runtime& rt);
+// A write that fails is said on stderr with its reason; the flags stay, and
+// the next write tries again (`gameEnds`: there is none, and it says so).
+void writeProgress(engine::Runtime& rt, bool gameEnds = false);
 
 // The text a file of these flags holds, and the flags a file's text gives.
 std::string progressText(const engine::Runtime& rt);

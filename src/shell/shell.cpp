@@ -26,9 +26,10 @@ engine::ObjectType button(const std::string& name, engine::PictureBox box,
 }
 
 void defineProgressObjects(engine::Runtime& rt) {
-    rt.defineObject({.name = "obj_control",
-                     .create = [](engine::Runtime& r, engine::Instance&) { loadProgress(r); },
-                     .gameEnd = [](engine::Runtime& r, engine::Instance&) { writeProgress(r); }});
+    rt.defineObject(
+        {.name = "obj_control",
+         .create = [](engine::Runtime& r, engine::Instance&) { loadProgress(r); },
+         .gameEnd = [](engine::Runtime& r, engine::Instance&) { writeProgress(r, true); }});
 }
 
 void defineShellObjects(engine::Runtime& rt, const std::string& adUnit) {

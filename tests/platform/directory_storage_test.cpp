@@ -113,6 +113,8 @@ TEST(DirectoryStorage, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     ASSERT_TRUE(put(s, old));
     s.failAfterBytes = 37;
     EXPECT_FALSE(put(s, std::string(100, '1')));
+    EXPECT_EQ(s.writeProblem(),
+              (dir.path / "leveldata.txt").string() + ": No space left on device");
     EXPECT_EQ(s.read("leveldata.txt", kWhole).text, old);
     // No temporary file is left behind.
     EXPECT_EQ(names(dir.path), std::set<std::string>{"leveldata.txt"});
@@ -124,6 +126,7 @@ TEST(DirectoryStorage, AnUnwritableAreaReportsFailure) {
     std::ofstream(blocker) << "x";
     platform::DirectoryStorage s(blocker.string());
     EXPECT_FALSE(put(s, "0\n"));
+    EXPECT_EQ(s.writeProblem(), blocker.string() + "/: Not a directory");
     EXPECT_EQ(s.read("leveldata.txt", kWhole).state, State::Missing);
 }
 

@@ -142,6 +142,66 @@ TEST(ProgressFile, AnUnwritableStorageAreaLeavesTheGameGoingOnItsFlags) {
     EXPECT_NE(err.find("leveldata.txt"), std::string::npos);
 }
 
+// A failed write says what is true: the flags are kept and the next clear
+// tries again; only a failure at the end of the game can lose a clear.
+TEST(ProgressFile, AFailedWriteSaysWhatIsTrue) {
+    struct Write {
+        int unlocks;  // the level a clear unlocks; 0: the end of the game
+        bool fails;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Write> writes;
+        std::vector<int> inFile;
+        std::vector<const char*> said;
+    };
+    const char* retry =
+        "carpark: could not save progress (leveldata.txt: writes are switched off); the game "
+        "tries again at the next clear\n";
+    const char* atEnd =
+        "carpark: could not save progress at the end of the game (leveldata.txt: writes are "
+        "switched off); ";
+    const Case cases[] = {
+        {"a full disk at the first clear, space freed before the next",
+         {{2, true}, {3, false}, {0, false}},
+         {2, 3},
+         {retry}},
+        {"every write fails from the first clear on",
+         {{2, true}, {3, true}, {0, true}},
+         {},
+         {retry, atEnd, "the clears this run could not save are lost\n"}},
+        {"only the write at the end fails",
+         {{2, false}, {0, true}},
+         {2},
+         {atEnd, "every clear of this run is saved already\n"}},
+        {"fails, goes through, fails again",
+         {{2, true}, {3, false}, {4, true}},
+         {2, 3},
+         {retry, retry}},
+    };
+    for (const Case& c : cases) {
+        GameWorld w;
+        w.toLevelSelect();
+        testing::internal::CaptureStderr();
+        for (const Write& write : c.writes) {
+            w.storage.failWrites = write.fails;
+            if (write.unlocks == 0) {
+                w.rt.endGameNow();
+                continue;
+            }
+            shell::unlock(w.rt, write.unlocks);
+            shell::writeProgress(w.rt);
+            EXPECT_TRUE(shell::isUnlocked(w.rt, write.unlocks)) << c.what;  // kept in play
+        }
+        std::string said;
+        for (const char* part : c.said) said += part;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said) << c.what;
+        std::vector<std::pair<int, std::string>> lines;
+        for (int n : c.inFile) lines.emplace_back(n, "1");
+        EXPECT_EQ(w.file(), progressFile(lines)) << c.what;
+    }
+}
+
 TEST(ProgressFile, AFileThatCannotBeReadIsLeftAsItIsAllRun) {
     GameWorld w(false);
     w.storage.unreadable.insert("leveldata.txt");
