@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 
@@ -114,6 +116,24 @@ void removeLeftovers(int dirFd, const std::string& base) {
     }
 }
 
+// How long a write waits for another game's write on the same folder: far
+// longer than any write takes, and short enough that a game whose folder is
+// held by something else goes on at once.
+constexpr auto kLockWait = std::chrono::seconds(1);
+
+// Takes the folder's lock, trying again while another holds it, for at most
+// kLockWait. 0, or why it could not: EWOULDBLOCK when it stayed taken.
+int lockFolder(int dirFd) {
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        if (::flock(dirFd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return errno;
+        if (std::chrono::steady_clock::now() >= giveUp) return EWOULDBLOCK;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 // The folder, opened to lock it and to write in it; made first if missing.
 int openFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -141,8 +161,14 @@ bool DirectoryStorage::update(const std::string& name, std::size_t most,
     if (!dir.ok()) return failed(folder);
     // A second game on the same folder waits here until the first has written;
     // the lock goes with the descriptor.
-    while (::flock(dir.get(), LOCK_EX) != 0)
-        if (errno != EINTR) return failed(folder);
+    if (const int error = lockFolder(dir.get()); error != 0) {
+        if (error == EWOULDBLOCK) {
+            problem_ = folder + ": held locked by another program for over a second";
+            return false;
+        }
+        errno = error;
+        return failed(folder);
+    }
     const std::string target = linkTarget(dir_ + name);
     const FileContents now = readPath(target, most);
     if (now.state == FileContents::State::Unreadable) {

@@ -13,7 +13,8 @@ namespace platform {
 // Only regular files are read (a fifo or a device standing in a file's place
 // is unreadable, and opening it never blocks). An update holds an flock on
 // the directory, so two games on one folder write one after the other, each
-// from what the other left. Under it, the file is replaced by writing a
+// from what the other left; it waits about a second at most for the lock,
+// and fails when it stays taken. Under it, the file is replaced by writing a
 // temporary file beside it, flushing it to disk and renaming it over the old
 // one, so a crash or power loss mid-write leaves either file whole. A
 // temporary file exists only while its writer holds the lock: any found under

@@ -1,13 +1,18 @@
 #include "platform/directory_storage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -256,3 +261,103 @@ TEST(DirectoryStorage, TwoWritersOnOneFolderTakeTurns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Something else holding the folder's lock, until it goes.
+class LockHolder {
+public:
+    virtual ~LockHolder() = default;
+};
+
+// A second descriptor of the folder in this process: flock locks belong to
+// the open descriptor, so this one shuts out the storage's own.
+class DescriptorHolder : public LockHolder {
+public:
+    explicit DescriptorHolder(const fs::path& dir)
+        : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~DescriptorHolder() override { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+// Another process, as another game would be: it holds the lock until its
+// pipe closes.
+class ChildHolder : public LockHolder {
+public:
+    explicit ChildHolder(const fs::path& dir) {
+        int ready[2], release[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(release), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            const char ok = ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            ::close(release[1]);
+            (void)!::write(ready[1], &ok, 1);
+            char c;
+            while (::read(release[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char ok = 0;
+        EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+        EXPECT_EQ(ok, 'y');
+        ::close(ready[0]);
+    }
+    ~ChildHolder() override {
+        ::close(release_);
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+};
+
+}  // namespace
+
+// A lock that something else keeps is waited for about a second, then the
+// write fails and leaves everything as it was; once it is gone, the next
+// write goes through.
+TEST(DirectoryStorage, ALockHeldElsewhereFailsTheWriteWithinASecond) {
+    struct Case {
+        const char* holder;
+        std::function<std::unique_ptr<LockHolder>(const fs::path&)> hold;
+    };
+    const Case cases[] = {
+        {"a second descriptor",
+         [](const fs::path& d) { return std::make_unique<DescriptorHolder>(d); }},
+        {"another process", [](const fs::path& d) { return std::make_unique<ChildHolder>(d); }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        platform::DirectoryStorage s(dir.path.string());
+        ASSERT_TRUE(put(s, "0\n"));
+        auto holder = c.hold(dir.path);
+        bool asked = false;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(s.update("leveldata.txt", kWhole, [&](const FileContents&) {
+            asked = true;
+            return std::string("1\n");
+        })) << c.holder;
+        const double waited =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_GE(waited, 0.9) << c.holder;
+        EXPECT_LT(waited, 3.0) << c.holder;
+        EXPECT_FALSE(asked) << c.holder;
+        EXPECT_NE(s.writeProblem().find("held locked by another program"), std::string::npos)
+            << s.writeProblem();
+        EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "0\n") << c.holder;
+        EXPECT_EQ(names(dir.path), std::set<std::string>{"leveldata.txt"}) << c.holder;
+        holder.reset();
+        EXPECT_TRUE(put(s, "1\n")) << c.holder;
+        EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "1\n") << c.holder;
+    }
+}

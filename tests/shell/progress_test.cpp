@@ -1,7 +1,10 @@
 #include "shell/progress.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -273,6 +276,45 @@ TEST(ProgressFile, ADirectoryOrAFifoInItsPlaceIsLeftStanding) {
                   fifo ? fs::file_type::fifo : fs::file_type::directory);
         fs::remove_all(dir);
     }
+}
+
+// Another program holding the data folder's lock all along: level 1's clear
+// fails to write after a second's wait and says why, the game goes on with
+// level 2 open, and the end of the game tries again.
+TEST(ProgressFile, ALockHeldElsewhereFailsTheWriteAndPlayGoesOn) {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "carpark-progress-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::ofstream(fs::path(dir) / "leveldata.txt") << progressFile();
+    const fs::path script = fs::path(dir) / "play.script";
+    std::ofstream(script) << "step 180\ntap obj_level_01\nstep 400\ntap obj_car_red\nstep 200\n"
+                             "tap obj_car_yellow\nstep 200\ndump\nquit\n";
+    const int holder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    std::istringstream in;
+    std::ostringstream out, err;
+    testing::internal::CaptureStderr();
+    const int code =
+        app::run({"--headless", "--script", script.string(), "--trace", "-", "--data-dir", dir}, in,
+                 out, err);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::close(holder);
+    EXPECT_EQ(code, 0) << err.str();
+    const std::string& trace = out.str();
+    EXPECT_NE(trace.find("910 write-failed leveldata.txt\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("910 room LEVELS_ROOM\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("980 inst obj_level_02 150 118 0 live"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("980 write-failed leveldata.txt\n980 end\n"), std::string::npos) << trace;
+    const std::string locked = dir + "/: held locked by another program for over a second";
+    EXPECT_EQ(said, "carpark: could not save progress (" + locked +
+                        "); the game tries again at the next clear\n"
+                        "carpark: could not save progress at the end of the game (" +
+                        locked + "); the clears this run could not save are lost\n");
+    EXPECT_EQ(testing_support::progressFile(), [&] {
+        std::ifstream f(fs::path(dir) / "leveldata.txt");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }());
+    fs::remove_all(dir);
 }
 
 TEST(ProgressFile, TheWriterKeepsEveryClearAnotherGameWroteMeanwhile) {
