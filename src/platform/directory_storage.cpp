@@ -159,31 +159,45 @@ bool DirectoryStorage::update(const std::string& name, std::size_t most,
     const std::string folder = dir_.empty() ? "." : dir_;
     Fd dir(openFolder(folder));
     if (!dir.ok()) return failed(folder);
-    // A second game on the same folder waits here until the first has written;
-    // the lock goes with the descriptor.
-    if (const int error = lockFolder(dir.get()); error != 0) {
-        if (error == EWOULDBLOCK) {
-            problem_ = folder + ": held locked by another program for over a second";
+    const std::string path = dir_ + name;
+    // The lock is on the folder that is written: the one the file's links
+    // lead to. Every game whose file leads there takes its turn, whichever
+    // folder it started from.
+    for (int tries = 0; tries < 3; ++tries) {
+        const std::string target = linkTarget(path);
+        const fs::path t(target);
+        const bool here = target == path;
+        const std::string where =
+            here ? folder : (t.has_parent_path() ? t.parent_path().string() : ".");
+        Fd there(here ? -1 : ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!here && !there.ok()) return failed(where);
+        const int fd = here ? dir.get() : there.get();
+        // A second game waits here until the first has written; the lock goes
+        // with the descriptor.
+        if (const int error = lockFolder(fd); error != 0) {
+            if (error == EWOULDBLOCK) {
+                problem_ = where + ": held locked by another program for over a second";
+                return false;
+            }
+            errno = error;
+            return failed(where);
+        }
+        // The link was changed while this game waited: lock where it leads now.
+        if (linkTarget(path) != target) {
+            ::flock(fd, LOCK_UN);
+            continue;
+        }
+        const FileContents now = readPath(target, most);
+        if (now.state == FileContents::State::Unreadable) {
+            problem_ = target + ": not a file that can be read";
             return false;
         }
-        errno = error;
-        return failed(folder);
+        const std::optional<std::string> next = update(now);
+        if (!next) return false;
+        return replace(fd, t.filename().string(), target, *next);
     }
-    const std::string target = linkTarget(dir_ + name);
-    const FileContents now = readPath(target, most);
-    if (now.state == FileContents::State::Unreadable) {
-        problem_ = target + ": not a file that can be read";
-        return false;
-    }
-    const std::optional<std::string> next = update(now);
-    if (!next) return false;
-    if (target == dir_ + name) return replace(dir.get(), name, target, *next);
-    // A link to a file elsewhere: that file is replaced in its own folder.
-    const fs::path t(target);
-    const std::string there = t.has_parent_path() ? t.parent_path().string() : ".";
-    Fd thereFd(::open(there.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!thereFd.ok()) return failed(there);
-    return replace(thereFd.get(), t.filename().string(), target, *next);
+    problem_ = path + ": its links keep changing";
+    return false;
 }
 
 bool DirectoryStorage::failed(const std::string& what) {

@@ -11,15 +11,16 @@ namespace platform {
 // The storage area as a directory on disk.
 //
 // Only regular files are read (a fifo or a device standing in a file's place
-// is unreadable, and opening it never blocks). An update holds an flock on
-// the directory, so two games on one folder write one after the other, each
-// from what the other left; it waits about a second at most for the lock,
-// and fails when it stays taken. Under it, the file is replaced by writing a
-// temporary file beside it, flushing it to disk and renaming it over the old
-// one, so a crash or power loss mid-write leaves either file whole. A
-// temporary file exists only while its writer holds the lock: any found under
-// the lock was left by a writer that died, and goes. A file that is a
-// symbolic link is replaced where the link points, and the link stays.
+// is unreadable, and opening it never blocks). A file that is a symbolic
+// link is replaced where the link points, and the link stays. An update
+// holds an flock on the folder that is written (where the links lead), so two
+// games writing one file, from one folder or from two, write one after the
+// other, each from what the other left; it waits about a second at most for
+// the lock, and fails when it stays taken. Under it, the file is replaced by
+// writing a temporary file beside it, flushing it to disk and renaming it
+// over the old one, so a crash or power loss mid-write leaves either file
+// whole. A temporary file exists only while its writer holds the lock: any
+// found under the lock was left by a writer that died, and goes.
 class DirectoryStorage : public engine::Storage {
 public:
     explicit DirectoryStorage(std::string directory);

@@ -235,34 +235,61 @@ TEST(DirectoryStorage, TemporaryFilesLeftByAKilledWriterGoAndNothingElse) {
     for (const auto& n : kept) EXPECT_EQ(slurp(dir.path / n), "keep") << n;
 }
 
-TEST(DirectoryStorage, TwoWritersOnOneFolderTakeTurns) {
-    TempDir dir;
-    platform::DirectoryStorage first(dir.path.string());
-    platform::DirectoryStorage second(dir.path.string());  // another game on the same folder
-    ASSERT_TRUE(put(first, "0\n"));
-    std::atomic<bool> secondAsked{false};
-    std::string secondSaw;
-    std::thread other;
-    ASSERT_TRUE(first.update("leveldata.txt", kWhole, [&](const FileContents& now) {
-        other = std::thread([&] {
-            second.update("leveldata.txt", kWhole, [&](const FileContents& then) {
-                secondAsked = true;
-                secondSaw = then.text;
-                return then.text + "b\n";
+// Two games writing one file take turns: the second waits until the first has
+// written and starts from what it left, whether they share the folder or the
+// file is reached from two folders by links.
+TEST(DirectoryStorage, TwoWritersOfOneFileTakeTurns) {
+    struct Case {
+        const char* what;
+        std::string firstLink;   // first's leveldata.txt links here; empty: a file of its own
+        std::string secondLink;  // the same for second's
+        std::string file;        // where the text lies, under the test's folder
+        bool oneFolder;
+    };
+    const Case cases[] = {
+        {"one folder", "", "", "a/leveldata.txt", true},
+        {"two folders linked to one file", "../real/progress.txt", "../real/progress.txt",
+         "real/progress.txt", false},
+        {"a folder linked to the other's file", "", "../a/leveldata.txt", "a/leveldata.txt", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const char* sub : {"a", "b", "real"}) fs::create_directory(dir.path / sub);
+        if (!c.firstLink.empty()) fs::create_symlink(c.firstLink, dir.path / "a" / "leveldata.txt");
+        if (!c.secondLink.empty())
+            fs::create_symlink(c.secondLink, dir.path / "b" / "leveldata.txt");
+        platform::DirectoryStorage first((dir.path / "a").string());
+        // another game, on the same folder or on its own
+        platform::DirectoryStorage second((dir.path / (c.oneFolder ? "a" : "b")).string());
+        ASSERT_TRUE(put(first, "0\n")) << c.what;
+        std::atomic<bool> secondAsked{false};
+        std::string secondSaw;
+        std::thread other;
+        ASSERT_TRUE(first.update("leveldata.txt", kWhole, [&](const FileContents& now) {
+            other = std::thread([&] {
+                second.update("leveldata.txt", kWhole, [&](const FileContents& then) {
+                    secondAsked = true;
+                    secondSaw = then.text;
+                    return then.text + "b\n";
+                });
             });
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_FALSE(secondAsked) << "the second writer read while the first was writing";
-        return now.text + "a\n";
-    }));
-    other.join();
-    EXPECT_EQ(secondSaw, "0\na\n");
-    EXPECT_EQ(first.read("leveldata.txt", kWhole).text, "0\na\nb\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_FALSE(secondAsked) << c.what << ": the second writer read while the first wrote";
+            return now.text + "a\n";
+        })) << c.what;
+        other.join();
+        EXPECT_EQ(secondSaw, "0\na\n") << c.what;
+        EXPECT_EQ(slurp(dir.path / c.file), "0\na\nb\n") << c.what;
+        EXPECT_EQ(first.read("leveldata.txt", kWhole).text, "0\na\nb\n") << c.what;
+        EXPECT_EQ(second.read("leveldata.txt", kWhole).text, "0\na\nb\n") << c.what;
+        // Links stay links, and no temporary file is left anywhere.
+        EXPECT_EQ(fs::is_symlink(dir.path / "a" / "leveldata.txt"), !c.firstLink.empty());
+        EXPECT_EQ(fs::is_symlink(dir.path / "b" / "leveldata.txt"), !c.secondLink.empty());
+        for (const char* sub : {"a", "b", "real"})
+            for (const std::string& n : names(dir.path / sub))
+                EXPECT_EQ(n.find(".tmp"), std::string::npos) << c.what << ": " << sub << "/" << n;
+    }
 }
-
-}  // namespace
-
-namespace {
 
 // Something else holding the folder's lock, until it goes.
 class LockHolder {
@@ -321,8 +348,6 @@ private:
     int release_ = -1;
 };
 
-}  // namespace
-
 // A lock that something else keeps is waited for about a second, then the
 // write fails and leaves everything as it was; once it is gone, the next
 // write goes through.
@@ -361,3 +386,5 @@ TEST(DirectoryStorage, ALockHeldElsewhereFailsTheWriteWithinASecond) {
         EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "1\n") << c.holder;
     }
 }
+
+}  // namespace
