@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/fakes.h"
 #include "game/game.h"
+#include "platform/data_folder.h"
 #include "platform/directory_storage.h"
 #include "platform/headless/driver.h"
 #include "platform/sdl/sdl_app.h"
@@ -116,8 +117,12 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return 0;
     }
 
-    std::string dataDir = o.dataDir.empty() ? sdl::preferencePath() : o.dataDir;
-    if (dataDir.empty()) dataDir = ".";
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty()) {
+        const platform::DataFolder folder = platform::defaultDataFolder();
+        err << folder.notice;  // before anything is read or written there
+        dataDir = folder.path;
+    }
     platform::DirectoryStorage storage(dataDir);
     game::Settings settings;
     if (o.adUnit) settings.adUnit = *o.adUnit;

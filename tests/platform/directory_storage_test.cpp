@@ -16,6 +16,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/data_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -384,6 +386,55 @@ TEST(DirectoryStorage, ALockHeldElsewhereFailsTheWriteWithinASecond) {
         holder.reset();
         EXPECT_TRUE(put(s, "1\n")) << c.holder;
         EXPECT_EQ(s.read("leveldata.txt", kWhole).text, "1\n") << c.holder;
+    }
+}
+
+// The folder the game uses without --data-dir, on every kind of environment.
+TEST(DataFolder, FollowsTheBaseDirectoryRules) {
+    TempDir dir;
+    const std::string home = (dir.path / "home").string();
+    const std::string pw = (dir.path / "pw").string();
+    const std::string file = (dir.path / "a-file").string();
+    fs::create_directory(home);
+    fs::create_directory(pw);
+    std::ofstream(file) << "x";
+    const std::string cwd = "/somewhere/current";
+    struct Case {
+        const char* what;
+        const char* xdg;  // null: not set
+        const char* home;
+        std::optional<std::string> passwd;
+        std::string path;
+        const char* notice;  // what the notice holds; empty: none
+    };
+    const char* noHome = "found no home folder";
+    const Case cases[] = {
+        {"XDG_DATA_HOME", "/data/me", home.c_str(), pw, "/data/me/carpark/", ""},
+        {"XDG_DATA_HOME with a slash", "/data/me/", home.c_str(), pw, "/data/me/carpark/", ""},
+        {"XDG_DATA_HOME not set", nullptr, home.c_str(), pw, home + "/.local/share/carpark/", ""},
+        {"XDG_DATA_HOME empty", "", home.c_str(), pw, home + "/.local/share/carpark/", ""},
+        {"XDG_DATA_HOME relative", "data", home.c_str(), pw, home + "/.local/share/carpark/", ""},
+        {"HOME not set", nullptr, nullptr, pw, pw + "/.local/share/carpark/", ""},
+        {"HOME empty", nullptr, "", pw, pw + "/.local/share/carpark/", ""},
+        {"HOME relative", nullptr, "me", pw, pw + "/.local/share/carpark/",
+         "HOME (me) is not an absolute path to a folder; progress is kept in "},
+        {"HOME a file", nullptr, file.c_str(), pw, pw + "/.local/share/carpark/",
+         "is not an absolute path to a folder"},
+        {"no HOME, no entry", nullptr, nullptr, std::nullopt, cwd + "/", noHome},
+        {"no HOME, an empty entry", nullptr, nullptr, "", cwd + "/", noHome},
+        {"no HOME, an entry whose home is missing", nullptr, nullptr, "/nonexistent", cwd + "/",
+         noHome},
+    };
+    for (const Case& c : cases) {
+        const platform::DataFolder got = platform::defaultDataFolder(c.xdg, c.home, c.passwd, cwd);
+        EXPECT_EQ(got.path, c.path) << c.what;
+        if (*c.notice) {
+            EXPECT_NE(got.notice.find(c.notice), std::string::npos) << c.what << ": " << got.notice;
+            // It says where progress goes.
+            EXPECT_NE(got.notice.find(c.path + "leveldata.txt\n"), std::string::npos) << got.notice;
+        } else {
+            EXPECT_EQ(got.notice, "") << c.what;
+        }
     }
 }
 

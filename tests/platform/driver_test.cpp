@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -141,16 +142,21 @@ TEST(HeadlessFiles, ScriptsThatCannotBeReadOrAreTooLongRunNothing) {
 enum class Stdout { DevNull, Closed, BrokenPipe };
 
 // Runs the game's binary with SIGPIPE as a shell leaves it; returns its wait
-// status, its standard error in `err`.
-int runBinary(const std::vector<std::string>& args, Stdout out, std::string& err) {
-    const std::string errFile = ::testing::TempDir() + "carpark-binary.err";
+// status, its standard error in `err`. With `env`, that is its whole
+// environment; with `cwd`, it starts there.
+int runBinary(const std::vector<std::string>& args, Stdout out, std::string& err,
+              const std::vector<std::string>* env = nullptr, const std::string& cwd = "") {
+    // A file of its own: tests run side by side, in this worktree and others.
+    std::string errFile = ::testing::TempDir() + "carpark-binary-XXXXXX.err";
+    const int errFd = ::mkstemps(errFile.data(), 4);
+    if (errFd < 0) return -1;
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return -1;
     ::close(pipeFds[0]);  // the reader is gone before the first line is written
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::signal(SIGPIPE, SIG_DFL);
-        ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+        ::dup2(errFd, 2);
         if (out == Stdout::Closed) {
             ::close(1);
         } else if (out == Stdout::BrokenPipe) {
@@ -161,13 +167,22 @@ int runBinary(const std::vector<std::string>& args, Stdout out, std::string& err
         std::vector<char*> argv{const_cast<char*>(CARPARK_BINARY)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        if (env) {
+            std::vector<char*> envp;
+            for (const std::string& e : *env) envp.push_back(const_cast<char*>(e.c_str()));
+            envp.push_back(nullptr);
+            ::execve(CARPARK_BINARY, argv.data(), envp.data());
+        }
         ::execv(CARPARK_BINARY, argv.data());
         ::_exit(127);
     }
     ::close(pipeFds[1]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    ::close(errFd);
     err = slurp(errFile);
+    ::unlink(errFile.c_str());
     return status;
 }
 
@@ -201,6 +216,49 @@ TEST(HeadlessFiles, ATraceThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(WEXITSTATUS(status), c.code) << what << ": " << err;
         EXPECT_NE(err.find(c.errHas), std::string::npos) << what << ": " << err;
     }
+}
+
+// Without --data-dir the progress file goes to the per-user data folder, an
+// empty or relative XDG_DATA_HOME counting as unset, and never to the
+// folder the game was started in.
+TEST(CommandLine, WithoutADataDirProgressGoesToTheUsersDataFolder) {
+    namespace fs = std::filesystem;
+    std::string top = (fs::temp_directory_path() / "carpark-home-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(top.data()), nullptr);
+    const std::string script = top + "/end.script";
+    std::ofstream(script) << "step 180\nquit\n";
+    std::string fresh;
+    for (int n = 1; n <= 50; ++n) fresh += "0\n";
+    struct Case {
+        std::vector<std::string> env;
+        std::string file;  // where leveldata.txt is made, under top
+    };
+    const Case cases[] = {
+        {{"HOME=" + top + "/home"}, "/home/.local/share/carpark/leveldata.txt"},
+        {{"HOME=" + top + "/home", "XDG_DATA_HOME="}, "/home/.local/share/carpark/leveldata.txt"},
+        {{"HOME=" + top + "/home", "XDG_DATA_HOME=data"},
+         "/home/.local/share/carpark/leveldata.txt"},
+        {{"HOME=" + top + "/home", "XDG_DATA_HOME=" + top + "/xdg"}, "/xdg/carpark/leveldata.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const char* sub : {"/home", "/xdg", "/cwd"}) {
+            fs::remove_all(top + sub);
+            fs::create_directory(top + sub);
+        }
+        std::vector<std::string> env = c.env;
+        env.push_back("SDL_VIDEODRIVER=dummy");
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        std::string err;
+        const int status =
+            runBinary({"--headless", "--script", script}, Stdout::DevNull, err, &env, top + "/cwd");
+        const std::string what = c.env.back();
+        ASSERT_TRUE(WIFEXITED(status)) << what;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << what << ": " << err;
+        EXPECT_EQ(err, "") << what;
+        EXPECT_EQ(slurp(top + c.file), fresh) << what;
+        EXPECT_TRUE(fs::is_empty(top + "/cwd")) << what;
+    }
+    fs::remove_all(top);
 }
 
 TEST(CommandLine, UsageHelpAndVersion) {

@@ -61,14 +61,6 @@ struct Window {
 
 }  // namespace
 
-std::string preferencePath() {
-    char* p = SDL_GetPrefPath("", "carpark");
-    if (!p) return {};
-    std::string out = p;
-    SDL_free(p);
-    return out;
-}
-
 std::string platformName() { return SDL_GetPlatform(); }
 
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err) {

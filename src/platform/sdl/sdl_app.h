@@ -12,9 +12,6 @@ struct WindowOptions {
     std::string fontPath;  // empty: the Debian path of DejaVu Sans
 };
 
-// The per-user storage directory (SDL's preference path), or empty.
-std::string preferencePath();
-
 // SDL's name for the platform the game runs on ("Linux", "iOS", "Android", ...).
 std::string platformName();
 
