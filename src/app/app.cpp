@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "platform/directory_storage.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/trace_file.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace app {
@@ -63,18 +64,18 @@ int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ad
     const headless::ParsedScript script =
         headless::parseScript(text, [&](const std::string& n) { return rt.hasObject(n); });
 
-    std::ofstream traceFile;
+    headless::TraceFile traceFile;
     std::ostringstream discard;
     std::ostream* traceOut = &discard;
     if (o.trace == "-") {
         traceOut = &out;
     } else if (!o.trace.empty()) {
-        traceFile.open(o.trace, std::ios::binary | std::ios::trunc);
-        if (!traceFile) {
-            err << "carpark: cannot write trace " << o.trace << '\n';
+        std::string why;
+        if (!traceFile.open(o.trace, why)) {
+            err << "carpark: cannot write trace " << o.trace << ": " << why << '\n';
             return headless::kExitMalformed;
         }
-        traceOut = &traceFile;
+        traceOut = &traceFile.stream();
     }
     headless::StreamTrace trace(*traceOut);
     if (o.trace.empty())
@@ -89,8 +90,8 @@ int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ad
         err);
     rt.setTrace(nullptr);
     traceOut->flush();
-    if (traceFile.is_open()) traceFile.close();
-    if (!*traceOut) {
+    const bool closed = traceFile.close();
+    if (!*traceOut || !closed) {
         err << "carpark: cannot write trace " << (o.trace == "-" ? "to standard output" : o.trace)
             << '\n';
         if (code == headless::kExitOk) code = headless::kExitTraceFailed;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,6 +169,7 @@ int runBinary(const std::vector<std::string>& args, Stdout out, std::string& err
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        ::alarm(60);  // a run that waits for ever fails the test instead of hanging it
         if (env) {
             std::vector<char*> envp;
             for (const std::string& e : *env) envp.push_back(const_cast<char*>(e.c_str()));
@@ -216,6 +218,85 @@ TEST(HeadlessFiles, ATraceThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(WEXITSTATUS(status), c.code) << what << ": " << err;
         EXPECT_NE(err.find(c.errHas), std::string::npos) << what << ": " << err;
     }
+}
+
+// A folder of the test's own, gone when it goes.
+struct Scratch {
+    std::string path;
+    Scratch() {
+        path = ::testing::TempDir() + "carpark-driver-XXXXXX";
+        if (!::mkdtemp(path.data())) path.clear();
+        path += '/';
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// A fifo named as the trace, a shot or the font is refused at once, never
+// waited on; a fifo that is read takes the trace as a file would.
+TEST(HeadlessFiles, AFifoIsRefusedNotWaitedOn) {
+    Scratch dir;
+    const std::string fifo = dir.path + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::ofstream(dir.path + "run.script") << "step 2\nquit\n";
+    std::ofstream(dir.path + "shot-fifo.script") << "step 2\nshot " << fifo << "\n";
+    std::ofstream(dir.path + "shot.script") << "step 2\nshot " << dir.path << "out.png\nquit\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool reader;  // something reads the fifo all along
+        int code;
+        std::string errHas;
+    };
+    const Case cases[] = {
+        {"a trace nobody reads",
+         {"--script", dir.path + "run.script", "--trace", fifo},
+         false,
+         2,
+         "cannot write trace " + fifo + ": a fifo that nobody reads"},
+        {"a trace that is read",
+         {"--script", dir.path + "run.script", "--trace", fifo},
+         true,
+         0,
+         ""},
+        {"a shot",
+         {"--script", dir.path + "shot-fifo.script"},
+         false,
+         3,
+         "shot " + fifo + ": not a regular file"},
+        {"a shot with a reader",
+         {"--script", dir.path + "shot-fifo.script"},
+         true,
+         3,
+         "shot " + fifo + ": not a regular file"},
+        {"the font",
+         {"--script", dir.path + "shot.script", "--font", fifo},
+         false,
+         0,
+         "cannot open the font " + fifo + " (not a regular file)"},
+    };
+    for (const Case& c : cases) {
+        const int reader = c.reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.path};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string err;
+        const int status = runBinary(args, Stdout::DevNull, err);
+        std::string read;
+        char buf[4096];
+        for (ssize_t n; reader >= 0 && (n = ::read(reader, buf, sizeof buf)) > 0;)
+            read.append(buf, n);
+        if (reader >= 0) ::close(reader);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;  // no death by a signal, nor by the alarm
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.what << ": " << err;
+        EXPECT_NE(err.find(c.errHas), std::string::npos) << c.what << ": " << err;
+        if (c.reader && c.args.size() > 2 && c.args[2] == "--trace") {
+            EXPECT_NE(read.find("0 room title_room\n"), std::string::npos) << c.what << read;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path + "out.png"));  // drawn without the font
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }
 
 // Without --data-dir the progress file goes to the per-user data folder, an

@@ -172,7 +172,7 @@ TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
 
 TEST(SdlShot, AnUnwritableFileIsReported) {
     Unpainted u;
-    // A missing folder fails at the start; a full disk only as the file closes.
+    // A missing folder fails at the start; a device is no file to save in.
     for (const char* file : {"/no/such/dir/x.png", "/dev/full"})
         EXPECT_NE(sdl::saveShot(u.rt, file, {}), "") << file;
 }

@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
+
+#include "platform/regular_file.h"
 
 namespace sdl {
 
@@ -21,11 +24,12 @@ Fonts::Fonts(std::string path, std::ostream& err) {
     }
     ttf_ = true;
     // Opening one size proves the file is a usable font.
-    if (TTF_Font* probe = TTF_OpenFont(regular_.c_str(), 12)) {
+    std::string problem;
+    if (TTF_Font* probe = open(regular_, 12, problem)) {
         TTF_CloseFont(probe);
         available_ = true;
     } else {
-        err << "carpark: cannot open the font " << regular_ << " (" << TTF_GetError()
+        err << "carpark: cannot open the font " << regular_ << " (" << problem
             << "); text will not be drawn. Install fonts-dejavu-core or pass --font FILE\n";
     }
 }
@@ -36,8 +40,20 @@ Fonts::~Fonts() {
     if (ttf_) TTF_Quit();
 }
 
-TTF_Font* Fonts::open(const std::string& path, int pixels) {
-    return TTF_OpenFont(path.c_str(), pixels);
+// Only a regular file is opened: a fifo named as the font is refused, not
+// waited on.
+TTF_Font* Fonts::open(const std::string& path, int pixels, std::string& problem) {
+    std::FILE* f = platform::openRegularForReading(path, problem);
+    if (!f) return nullptr;
+    SDL_RWops* in = SDL_RWFromFP(f, SDL_TRUE);
+    if (!in) {
+        std::fclose(f);
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontRW(in, 1, pixels);  // closes `in` either way
+    if (!font) problem = TTF_GetError();
+    return font;
 }
 
 TTF_Font* Fonts::get(int pixels, bool bold) {
@@ -46,9 +62,10 @@ TTF_Font* Fonts::get(int pixels, bool bold) {
     const auto key = std::make_pair(pixels, bold);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
-    TTF_Font* font = bold && bold_ != regular_ ? open(bold_, pixels) : nullptr;
+    std::string problem;
+    TTF_Font* font = bold && bold_ != regular_ ? open(bold_, pixels, problem) : nullptr;
     const bool fromRegular = !font;
-    if (!font) font = open(regular_, pixels);
+    if (!font) font = open(regular_, pixels, problem);
     // Without a bold face of its own, the regular one is emboldened.
     if (font && bold && fromRegular) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;

@@ -29,7 +29,8 @@ public:
     TTF_Font* get(int pixels, bool bold);
 
 private:
-    TTF_Font* open(const std::string& path, int pixels);
+    // The font at `pixels` high, or null with the reason in `problem`.
+    TTF_Font* open(const std::string& path, int pixels, std::string& problem);
 
     std::string regular_;
     std::string bold_;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <iostream>
 #include <map>
 
+#include "platform/regular_file.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/input.h"
@@ -22,6 +24,23 @@ Fonts& shotFonts(const std::string& path) {
     auto& f = fonts[path];
     if (!f) f = std::make_unique<Fonts>(path, std::cerr);
     return *f;
+}
+
+// Saves a surface as a PNG in a regular file: a fifo or a device named there
+// is refused, not waited on. Returns an error text, empty on success.
+std::string savePng(SDL_Surface* surface, const std::string& file) {
+    std::string problem;
+    std::FILE* f = platform::openRegularForWriting(file, problem);
+    if (!f) return problem;
+    SDL_RWops* out = SDL_RWFromFP(f, SDL_TRUE);
+    if (!out) {
+        std::fclose(f);
+        return SDL_GetError();
+    }
+    if (IMG_SavePNG_RW(surface, out, 0) != 0) problem = IMG_GetError();
+    // The last bytes reach the file only as it closes: a full disk shows there.
+    if (SDL_RWclose(out) != 0 && problem.empty()) problem = SDL_GetError();
+    return problem;
 }
 
 void toggleFullscreen(SDL_Window* window) {
@@ -43,8 +62,8 @@ std::string saveShown(SDL_Renderer* renderer, const std::string& file) {
     if (SDL_RenderReadPixels(renderer, nullptr, surface->format->format, surface->pixels,
                              surface->pitch) != 0)
         problem = SDL_GetError();
-    else if (IMG_SavePNG(surface, file.c_str()) != 0)
-        problem = IMG_GetError();
+    else
+        problem = savePng(surface, file);
     SDL_FreeSurface(surface);
     return problem;
 }
@@ -188,13 +207,7 @@ std::string saveShot(const engine::Runtime& rt, const std::string& file,
             drawer.draw(rt, fitRoom(room.width, room.height, room.width, room.height));
         }
         SDL_RenderPresent(renderer);
-        if (SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb")) {
-            if (IMG_SavePNG_RW(surface, out, 0) != 0) problem = IMG_GetError();
-            // The last bytes reach the file only as it closes: a full disk shows there.
-            if (SDL_RWclose(out) != 0 && problem.empty()) problem = SDL_GetError();
-        } else {
-            problem = SDL_GetError();
-        }
+        problem = savePng(surface, file);
         SDL_DestroyRenderer(renderer);
     } else {
         problem = SDL_GetError();
