@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "app/options.h"
 #include "engine/fakes.h"
@@ -64,24 +64,25 @@ int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ad
     const headless::ParsedScript script =
         headless::parseScript(text, [&](const std::string& n) { return rt.hasObject(n); });
 
+    // The trace goes to standard output, to a file, or nowhere; a trace that
+    // cannot be opened is said at once, and the run goes on without it.
     headless::TraceFile traceFile;
-    std::ostringstream discard;
-    std::ostream* traceOut = &discard;
+    std::ostream* traceOut = nullptr;
+    bool traceLost = false;
     if (o.trace == "-") {
         traceOut = &out;
     } else if (!o.trace.empty()) {
         std::string why;
-        if (!traceFile.open(o.trace, why)) {
+        if (traceFile.open(o.trace, why)) {
+            traceOut = &traceFile.stream();
+        } else {
             err << "carpark: cannot write trace " << o.trace << ": " << why << '\n';
-            return headless::kExitMalformed;
+            traceLost = true;
         }
-        traceOut = &traceFile.stream();
     }
-    headless::StreamTrace trace(*traceOut);
-    if (o.trace.empty())
-        rt.setTrace(nullptr);
-    else
-        rt.setTrace(&trace);
+    std::optional<headless::StreamTrace> trace;
+    if (traceOut) trace.emplace(*traceOut);
+    rt.setTrace(trace ? &*trace : nullptr);
     int code = headless::runScript(
         rt, ads, script,
         [&](const engine::Runtime& r, const std::string& file) {
@@ -89,13 +90,16 @@ int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ad
         },
         err);
     rt.setTrace(nullptr);
-    traceOut->flush();
-    const bool closed = traceFile.close();
-    if (!*traceOut || !closed) {
-        err << "carpark: cannot write trace " << (o.trace == "-" ? "to standard output" : o.trace)
-            << '\n';
-        if (code == headless::kExitOk) code = headless::kExitTraceFailed;
+    if (traceOut) {
+        traceOut->flush();
+        const bool closed = traceFile.close();
+        if (!*traceOut || !closed) {
+            err << "carpark: cannot write trace "
+                << (o.trace == "-" ? "to standard output" : o.trace) << '\n';
+            traceLost = true;
+        }
     }
+    if (traceLost && code == headless::kExitOk) code = headless::kExitTraceFailed;
     return code;
 }
 

@@ -74,7 +74,10 @@ TEST(HeadlessDriver, ImpossibleLinesStopThere) {
     };
     for (const Case c :
          {Case{"step 3\ntap freezer\nstep 3\n", "script line 2"},
-          Case{"step 1\nquit\nstep 1\n", ""},  // quit stops the run: later lines never run
+          // After a quit the game has ended, as after the game's own quit.
+          Case{"step 1\nquit\nstep 1\n", "script line 3: the game has already ended"},
+          Case{"quit\n\n# done\nquit\n", "script line 4: the game has already ended"},
+          Case{"step 1\nquit\n# done\n\n", ""},
           Case{"step 2\ndump\ntap box_a\ntap box_b\nstep 1\n", ""}}) {
         const ScriptRun r = runOnTestRoom(c.script);
         if (*c.line) {
@@ -202,6 +205,11 @@ TEST(HeadlessFiles, ATraceThatCannotBeWrittenIsAFailure) {
     };
     const Case cases[] = {
         {script, "/dev/full", Stdout::DevNull, 1, "cannot write trace /dev/full"},
+        // A trace that cannot even be opened: said at once, and the run goes on.
+        {script, "/nonexistent/dir/t", Stdout::DevNull, 1,
+         "cannot write trace /nonexistent/dir/t: No such file or directory"},
+        {script + ".bad", "/nonexistent/dir/t", Stdout::DevNull, 2, "script line 2"},
+        {script + ".shot", "/nonexistent/dir/t", Stdout::DevNull, 3, "shot /dev/full"},
         {script, "-", Stdout::Closed, 1, "cannot write trace to standard output"},
         {script, "-", Stdout::BrokenPipe, 1, "cannot write trace to standard output"},
         {script + ".bad", "/dev/full", Stdout::DevNull, 2, "script line 2"},
@@ -254,7 +262,7 @@ TEST(HeadlessFiles, AFifoIsRefusedNotWaitedOn) {
         {"a trace nobody reads",
          {"--script", dir.path + "run.script", "--trace", fifo},
          false,
-         2,
+         1,
          "cannot write trace " + fifo + ": a fifo that nobody reads"},
         {"a trace that is read",
          {"--script", dir.path + "run.script", "--trace", fifo},

@@ -52,8 +52,9 @@ int runScript(engine::Runtime& rt, engine::FakeAdService& ads, const ParsedScrip
                 ads.statusText = cmd.text;
                 break;
             case Command::Kind::Quit:
+                // A line after it finds the game ended, as after the game's own quit.
                 rt.endGameNow();
-                return kExitOk;
+                break;
             case Command::Kind::Shot: {
                 if (!shot) {
                     err << "script line " << cmd.line << ": shot: not available\n";
