@@ -1,6 +1,9 @@
 #include "app/app.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,10 +17,13 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/trace_file.h"
 #include "platform/sdl/sdl_app.h"
+#include "shell/progress.h"
 
 namespace app {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Nothing longer is a script: a device that never ends is refused, not read without bound.
 constexpr std::size_t kLongestScript = 16 << 20;
@@ -43,9 +49,33 @@ ScriptText readScript(std::istream& in, const std::string& what) {
     return out;
 }
 
-int runHeadless(const Options& o, engine::Runtime& rt, engine::FakeAdService& ads,
-                const sdl::WindowOptions& window, std::istream& in, std::ostream& out,
-                std::ostream& err) {
+// Whether two paths name one file: the same file (through links, or a hard
+// link), or the same place where a file is still to be made.
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ea), ea);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+    return !ea && !eb && ca == cb;
+}
+
+int runHeadless(const Options& o, const std::string& progressPath, engine::Runtime& rt,
+                engine::FakeAdService& ads, const sdl::WindowOptions& window, std::istream& in,
+                std::ostream& out, std::ostream& err) {
+    // Emptying the trace file must never empty the script or the progress
+    // file: such a trace is refused before anything is read or written.
+    if (!o.trace.empty() && o.trace != "-") {
+        const char* is = o.script != "-" && sameFile(o.trace, o.script) ? "the script"
+                         : sameFile(o.trace, progressPath)              ? "the progress file"
+                                                                        : nullptr;
+        if (is) {
+            err << "carpark: the trace " << o.trace << " is " << is << "; nothing was run\n";
+            return headless::kExitMalformed;
+        }
+    }
     // A trace piped into a reader that has gone is a trace that cannot be
     // written: reported below, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
@@ -138,7 +168,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         engine::FakeAdService ads;
         engine::Runtime rt(silence, storage, ads, sdl::platformName());
         game::build(rt, settings);
-        return runHeadless(o, rt, ads, window, in, out, err);
+        return runHeadless(o, storage.directory() + shell::kProgressFile, rt, ads, window, in, out,
+                           err);
     }
     // The sounds come first, so the very first step of the game is heard.
     const std::unique_ptr<engine::Audio> sound = sdl::openAudio(err);

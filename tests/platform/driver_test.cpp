@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/app.h"
@@ -305,6 +306,67 @@ TEST(HeadlessFiles, AFifoIsRefusedNotWaitedOn) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.path + "out.png"));  // drawn without the font
     EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+}
+
+// A trace that is the script or the progress file, however it is spelt or
+// linked, is refused before anything is read or written.
+TEST(HeadlessFiles, ATraceOntoTheScriptOrTheProgressFileIsRefused) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::string trace;  // under the test's folder
+        std::function<void(const std::string& dir)> make;
+        const char* is;  // what the message says it is; empty: no refusal
+    };
+    const auto none = [](const std::string&) {};
+    const Case cases[] = {
+        {"the script", "play.script", none, "the script"},
+        {"a link to the script", "link",
+         [](const std::string& d) { fs::create_symlink(d + "play.script", d + "link"); },
+         "the script"},
+        {"the progress file", "data/leveldata.txt", none, "the progress file"},
+        {"the progress file, spelt another way", "data/./../data/leveldata.txt", none,
+         "the progress file"},
+        {"a hard link to the progress file", "hard",
+         [](const std::string& d) { fs::create_hard_link(d + "data/leveldata.txt", d + "hard"); },
+         "the progress file"},
+        {"where the progress file's link leads", "real.txt",
+         [](const std::string& d) {
+             fs::rename(d + "data/leveldata.txt", d + "real.txt");
+             fs::create_symlink("../real.txt", d + "data/leveldata.txt");
+         },
+         "the progress file"},
+        {"the progress file, not made yet", "data/leveldata.txt",
+         [](const std::string& d) { fs::remove(d + "data/leveldata.txt"); }, "the progress file"},
+        {"another file", "data/trace.txt", none, ""},
+    };
+    std::string cleared = "0\n";  // twenty levels cleared
+    for (int n = 2; n <= 50; ++n) cleared += n <= 21 ? "1\n" : "0\n";
+    for (const Case& c : cases) {
+        Scratch dir;
+        fs::create_directory(dir.path + "data");
+        std::ofstream(dir.path + "play.script") << "step 180\nquit\n";
+        std::ofstream(dir.path + "data/leveldata.txt") << cleared;
+        c.make(dir.path);
+        const bool hadProgress = fs::exists(dir.path + "data/leveldata.txt");
+        const AppRun r = runApp({"--headless", "--script", dir.path + "play.script", "--trace",
+                                 dir.path + c.trace, "--data-dir", dir.path + "data"});
+        EXPECT_EQ(slurp(dir.path + "play.script"), "step 180\nquit\n") << c.what;
+        if (!*c.is) {
+            EXPECT_EQ(r.code, 0) << c.what << ": " << r.err;
+            EXPECT_NE(slurp(dir.path + c.trace).find("180 end\n"), std::string::npos) << c.what;
+            continue;
+        }
+        EXPECT_EQ(r.code, 2) << c.what;
+        EXPECT_EQ(r.err, "carpark: the trace " + dir.path + c.trace + " is " + c.is +
+                             "; nothing was run\n")
+            << c.what;
+        // Nothing written: the progress file as it was, or still not made.
+        EXPECT_EQ(fs::exists(dir.path + "data/leveldata.txt"), hadProgress) << c.what;
+        if (hadProgress) {
+            EXPECT_EQ(slurp(dir.path + "data/leveldata.txt"), cleared) << c.what;
+        }
+    }
 }
 
 // Without --data-dir the progress file goes to the per-user data folder, an
