@@ -121,10 +121,9 @@ void removeLeftovers(int dirFd, const std::string& base) {
 // held by something else goes on at once.
 constexpr auto kLockWait = std::chrono::seconds(1);
 
-// Takes the folder's lock, trying again while another holds it, for at most
-// kLockWait. 0, or why it could not: EWOULDBLOCK when it stayed taken.
-int lockFolder(int dirFd) {
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+// Takes the folder's lock, trying again while another holds it, until
+// `giveUp`. 0, or why it could not: EWOULDBLOCK when it stayed taken.
+int lockFolder(int dirFd, std::chrono::steady_clock::time_point giveUp) {
     for (;;) {
         if (::flock(dirFd, LOCK_EX | LOCK_NB) == 0) return 0;
         if (errno == EINTR) continue;
@@ -160,6 +159,7 @@ bool DirectoryStorage::update(const std::string& name, std::size_t most,
     Fd dir(openFolder(folder));
     if (!dir.ok()) return failed(folder);
     const std::string path = dir_ + name;
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     // The lock is on the folder that is written: the one the file's links
     // lead to. Every game whose file leads there takes its turn, whichever
     // folder it started from.
@@ -174,7 +174,7 @@ bool DirectoryStorage::update(const std::string& name, std::size_t most,
         const int fd = here ? dir.get() : there.get();
         // A second game waits here until the first has written; the lock goes
         // with the descriptor.
-        if (const int error = lockFolder(fd); error != 0) {
+        if (const int error = lockFolder(fd, giveUp); error != 0) {
             if (error == EWOULDBLOCK) {
                 problem_ = where + ": held locked by another program for over a second";
                 return false;
