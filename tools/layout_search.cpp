@@ -16,43 +16,28 @@
 
 namespace {
 
-struct Figures {
-    int fair = 0;
-    int readable = 0;
-    int popIns = 0;
-    int driveThroughs = 0;
-    int sweeps = 0;
-    int underPause = 0;
-};
-
-Figures figuresOf(const puzzle::LevelTable& t, const puzzle::Layout& cells) {
-    const puzzle::Releases r = puzzle::releases(t, cells);
-    return {r.fairCount,
-            r.readableCount,
-            puzzle::popIns(t, cells),
-            static_cast<int>(puzzle::drivingThrough(t, cells).size()),
-            static_cast<int>(puzzle::arrivalSweeps(t, cells).size()),
-            puzzle::arrivalsUnderPauseButton(t, cells)};
+std::string said(const puzzle::LayoutScore& s) {
+    return "out-of-turn drive-throughs " + std::to_string(s.outOfTurnDriveThroughs) + ", fair " +
+           std::to_string(s.fair) + ", readable " + std::to_string(s.readable) +
+           ", reachable contacts " + std::to_string(s.contacts) + ", pop-ins " +
+           std::to_string(s.popIns) + ", arrival sweeps " + std::to_string(s.sweeps) +
+           ", arrivals meeting " + std::to_string(s.overlaps) + ", under the pause button " +
+           std::to_string(s.underPause) + ", grouping " + std::to_string(s.grouping);
 }
 
 // Returns whether the level has a layout that keeps every rule.
 bool report(const puzzle::LevelTable& t) {
     const puzzle::SearchResult best = puzzle::searchLayout(t);
-    const Figures now = figuresOf(t, puzzle::parseLayout(t).cells);
+    const puzzle::Layout now = puzzle::parseLayout(t).cells;
     std::printf("level %d: %zu cars\n", t.level, t.cars.size());
-    std::printf(
-        "  now:  fair %d, readable %d, pop-ins %d, arrival sweeps %d, under the pause button %d, "
-        "cars driving through %d\n",
-        now.fair, now.readable, now.popIns, now.sweeps, now.underPause, now.driveThroughs);
+    std::printf("  now:  %s, cars driving through in turn %zu\n",
+                said(puzzle::scoreOf(t, now)).c_str(), puzzle::drivingThrough(t, now).size());
     if (!best.found) {
         std::printf("  best: no layout keeps every rule\n\n");
         return false;
     }
-    std::printf(
-        "  best: fair %d, readable %d, pop-ins %d, arrival sweeps %d, under the pause button %d, "
-        "grouping %d\n",
-        best.score.fair, best.score.readable, best.score.popIns, best.score.sweeps,
-        best.score.underPause, best.score.grouping);
+    std::printf("  best: %s%s\n", said(best.score).c_str(),
+                best.exact ? "" : " (the best found within the search's budget)");
     const std::vector<std::string> broken = puzzle::brokenRules(t, best.cells);
     for (const std::string& rule : broken) std::printf("  BROKEN: %s\n", rule.c_str());
     std::printf("    .layout =\n        {\n");

@@ -260,6 +260,37 @@ std::vector<Contact> reachableContacts(const LevelTable& t, const Layout& cells)
     return out;
 }
 
+CrashPairs crashPairs(const LevelTable& t) {
+    const std::size_t n = t.cars.size();
+    CrashPairs out{std::vector<std::vector<bool>>(n, std::vector<bool>(n, false)),
+                   std::vector<std::vector<bool>>(n, std::vector<bool>(n, false))};
+    for (std::size_t j = 1; j < n; ++j)
+        for (std::size_t d = 0; d < n; ++d) {
+            if (d == j) continue;
+            out.locked[j][d] = crashes(t, t.cars[j].locked, parkedForm(t, d));
+            out.free[j][d] = crashes(t, t.cars[j].locked, t.cars[d].free);
+        }
+    return out;
+}
+
+CarOutOfTurn outOfTurnOfCar(const LevelTable& t, const CrashPairs& pairs, std::size_t car,
+                            std::span<const int> onItsWay) {
+    CarOutOfTurn out;
+    if (t.cars[car].kind != Kind::Active) return out;
+    int latest = -1;  // the latest car nearer than the one looked at
+    for (const int d : onItsWay) {
+        if (d <= latest) continue;  // always behind a car that leaves after it
+        // Met first at the releases after `latest` up to its own.
+        const bool lockedMet = d >= latest + 2;
+        if (!pairs.free[car][d] || (lockedMet && !pairs.locked[car][d]))
+            out.showsItsCrashes = false;
+        ++out.contacts;
+        out.metFirst |= 1u << d;
+        latest = d;
+    }
+    return out;
+}
+
 int popIns(const LevelTable& t, const Layout& cells) {
     int out = 0;
     for (std::size_t i = 0; i < t.cars.size(); ++i) out += popsIn(t.cars[i], cells[i]);
@@ -328,11 +359,18 @@ std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
         }
     }
     if (!out.empty()) return out;
-    if (!allowDriveThrough)
+    if (!allowDriveThrough) {
         for (std::size_t i : drivingThrough(t, cells))
             for (std::size_t j = i + 1; j < n; ++j)
                 if (onWay(t.cars[i], cells[i], t.cars[j], cells[j]))
                     out.push_back(carName(t, i) + " drives through " + carName(t, j));
+        if (out.empty())
+            for (const OutOfTurnTap& tap : outOfTurnTaps(t, cells))
+                for (std::size_t over : tap.passesOver)
+                    out.push_back(carName(t, tap.car) + ", tapped out of turn at release " +
+                                  std::to_string(tap.release + 1) + ", drives over " +
+                                  carName(t, over));
+    }
     const FastPlay fast = fastPlay(t, cells);
     if (fast.lostRelease > 0) {
         const auto lost = static_cast<std::size_t>(fast.lostRelease);

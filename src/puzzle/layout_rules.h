@@ -8,6 +8,8 @@
 // own row, a vertical one only cars in its own column: the car's way is the
 // strip from its parked place to the edge on its exit side.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +126,28 @@ using Contact = std::pair<std::size_t, std::size_t>;
 // The contacts some out-of-turn tap makes happen, each once, in order.
 std::vector<Contact> reachableContacts(const LevelTable& t, const Layout& cells);
 
+// Who crashes with whom, by chain position, worked out once from the crash
+// lists: car j's locked form with car d's locked form, and with d's free form.
+struct CrashPairs {
+    std::vector<std::vector<bool>> locked;  // [j][d]
+    std::vector<std::vector<bool>> free;    // [j][d]
+};
+CrashPairs crashPairs(const LevelTable& t);
+// Every out-of-turn tap of one car at once, for a layout with no drive-through
+// in turn, where only earlier cars stand on a car's way: `onItsWay` holds
+// them, nearest first. At a release the car meets the nearest still parked,
+// so only a car later in the chain than every car nearer is ever met first:
+// in its locked form at the releases before its own, in its free form at its
+// own. The car shows its crash at every release when it crashes with each of
+// those in each of those forms; each is then a contact.
+struct CarOutOfTurn {
+    bool showsItsCrashes = true;
+    int contacts = 0;            // the cars it crashes into, when it shows its crashes
+    std::uint32_t metFirst = 0;  // bit d: car d is met first at some release
+};
+CarOutOfTurn outOfTurnOfCar(const LevelTable& t, const CrashPairs& pairs, std::size_t car,
+                            std::span<const int> onItsWay);
+
 int popIns(const LevelTable& t, const Layout& cells);
 // The arrival sweeps of a layout, as pairs (the arriving car, the parked car).
 std::vector<std::pair<std::size_t, std::size_t>> arrivalSweeps(const LevelTable& t,
@@ -137,8 +161,8 @@ std::vector<std::pair<std::size_t, std::size_t>> arrivalOverlaps(const LevelTabl
                                                                  const Layout& cells);
 
 // Every rule a layout must keep, as texts naming the rule and the car; empty
-// when the layout keeps them all. Drive-throughs are among them unless
-// `allowDriveThrough`.
+// when the layout keeps them all. Drive-throughs, in turn and out of turn,
+// are among them unless `allowDriveThrough`.
 std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
                                      bool allowDriveThrough = false);
 

@@ -12,6 +12,7 @@ namespace puzzle {
 namespace {
 
 constexpr int kCells = kGridCols * kGridRows;
+constexpr std::size_t kMostCars = 10;  // a level has two to ten cars
 using Cells = std::bitset<kCells>;
 
 Cell cellAt(int index) { return {index % kGridCols, index / kGridCols}; }
@@ -31,6 +32,8 @@ struct CarFacts {
     // For a car of either axis standing in a cell: the cells from which that
     // cell is on this car's way.
     std::array<std::array<Cells, 2>, kCells> behind{};
+    // The cells of its way, nearest first, from each cell it can stand in.
+    std::array<std::vector<int>, kCells> lane{};
 };
 
 int adjacency(int a, int b) {
@@ -54,6 +57,10 @@ public:
                 f.outside[c] = !popsIn(car, cell);
                 f.underPause[c] = arrivesUnderPauseButton(car, cell);
                 f.leaves[c] = stepsToLeave(car, cell);
+                const engine::Dir d = direction(car.exit);
+                for (Cell at{cell.col + engine::dirDx(d), cell.row + engine::dirDy(d)}; insideGrid(at);
+                     at = {at.col + engine::dirDx(d), at.row + engine::dirDy(d)})
+                    f.lane[c].push_back(indexOf(at));
                 for (int o = 0; o < 2; ++o)
                     for (int d = 0; d < kCells; ++d)
                         if (d != c && onWay(car, cell, probe[o], cellAt(d))) {
@@ -91,6 +98,43 @@ public:
                             sweepsOver(arriving, cellAt(c), parked, cellAt(d));
                 }
             }
+        // Which cells of car b car a's arrival meets while both arrive, from
+        // each cell of a (a before b in the chain).
+        met_.resize(n_ * n_);
+        for (std::size_t a = 0; a < n_; ++a)
+            for (std::size_t b = a + 1; b < n_; ++b) {
+                const CarRow &first = t.cars[a], &second = t.cars[b];
+                const int both = std::min(first.steps, second.steps);
+                for (int c = 0; c < kCells; ++c) {
+                    const engine::Rect from = arrivalStretch(first, cellAt(c), 0);
+                    for (int d = 0; d < kCells; ++d)
+                        met_[a * n_ + b][c][d] =
+                            both > 0 && from.overlaps(arrivalStretch(second, cellAt(d), 0)) &&
+                            arrivalsMeet(first, cellAt(c), second, cellAt(d));
+                }
+            }
+        // For a later car x and an earlier car i standing in a cell, the
+        // cells of x from which one of their arrivals sweeps over the other
+        // or the two meet.
+        clash_.resize(n_ * n_);
+        for (std::size_t x = 0; x < n_; ++x)
+            for (std::size_t i = 0; i < x; ++i)
+                for (int ci = 0; ci < kCells; ++ci) {
+                    Cells& cells = clash_[x * n_ + i][ci];
+                    cells = swept_[i * n_ + x][ci] | met_[i * n_ + x][ci];
+                    for (int c = 0; c < kCells; ++c)
+                        if (swept_[x * n_ + i][c][ci]) cells.set(c);
+                }
+        // Who crashes with whom: car x may meet car d first only when it
+        // crashes with d's free form, met at d's own release; a car of its own
+        // axis it meets only queued behind it, leaving its way.
+        pairs_ = crashPairs(t);
+        mayMeet_.assign(n_, std::vector<bool>(n_, false));
+        for (std::size_t x = 0; x < n_; ++x)
+            for (std::size_t d = 0; d < x; ++d)
+                mayMeet_[x][d] = t.cars[x].kind == Kind::Active && pairs_.free[x][d] &&
+                                 (axisOf(t.cars[x]) != axisOf(t.cars[d]) ||
+                                  t.cars[x].exit == t.cars[d].exit);
         // The earlier cars that can stand on a car's way: any of the other
         // axis, and those of its own axis that drive its way.
         canBlock_.assign(n_, std::vector<bool>(n_, false));
@@ -102,58 +146,239 @@ public:
 
     SearchResult run() {
         SearchResult out;
-        ReleaseTargets targets(t_);
+        ReleaseTargets targets(t_, &pairs_);
         for (std::vector<ReleaseTarget> group = targets.next(); !group.empty() && !found_;
              group = targets.next()) {
-            // The fewest pop-ins first, target by target, stopping once no
-            // layout can have fewer.
+            // The most contacts, over every target of the group, stopping
+            // once no layout can have more.
+            at_.assign(n_, -1);
+            slotsTaken_ = {};
+            contactsMost_ = contactsStillPossible(0, 0, std::numeric_limits<int>::max());
+            pass_ = kMostContacts;
+            budgetEnd_ = nodes_ + kBudget;
+            for (std::size_t g = 0; g < group.size() && !outOfBudget(); ++g)
+                if (!found_ || contactsBest_ < contactsMost_) searchTarget(group[g].needs, {});
+            if (outOfBudget()) exact_ = false;
+            if (!found_) continue;
+            // Then, with that many, the fewest pop-ins, target by target,
+            // stopping once no layout can have fewer.
             std::vector<int> bound;
             for (const ReleaseTarget& target : group) bound.push_back(fewestFor(target));
             const int fewest = *std::min_element(bound.begin(), bound.end());
             pass_ = kFewestPopIns;
-            for (std::size_t g = 0; g < group.size(); ++g) {
-                if (found_ && (popInsBest_ <= fewest || bound[g] >= popInsBest_)) continue;
+            budgetEnd_ = nodes_ + kBudget;
+            for (std::size_t g = 0; g < group.size() && !outOfBudget(); ++g) {
+                const bool contactsSettled = contactsBest_ >= contactsMost_;
+                if (contactsSettled && (popInsBest_ <= fewest || bound[g] >= popInsBest_)) continue;
                 stopAt_ = bound[g];
                 searchTarget(group[g].needs, {});
             }
-            if (!found_) continue;
-            // Then, with that many, the fewest arrival sweeps and after them
-            // arrivals under the pause button, stopping at none.
+            if (outOfBudget()) exact_ = false;
+            // Then, with those, the fewest arrival sweeps and meetings and
+            // after them arrivals under the pause button, stopping at none.
             pass_ = kFewestSweeps;
+            budgetEnd_ = nodes_ + kBudget;
             arrivalBest_ = arrivalCostOf(best_);
-            for (std::size_t g = 0; g < group.size() && arrivalBest_ > 0; ++g)
+            for (std::size_t g = 0; g < group.size() && arrivalBest_ > 0 && !outOfBudget(); ++g)
                 if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
+            if (outOfBudget()) exact_ = false;
             // Then, with those, the best grouping, car by car.
             pass_ = kGrouping;
-            for (std::size_t g = 0; g < group.size(); ++g)
+            budgetEnd_ = nodes_ + kBudget;
+            for (std::size_t g = 0; g < group.size() && !outOfBudget(); ++g)
                 if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
             regroup(group.front().fairCount, group.front().readableCount);
         }
         out.found = found_;
+        out.exact = exact_;
         out.nodes = nodes_;
         if (found_) {
             for (int c : best_) out.cells.push_back(cellAt(c));
-            const Releases r = releases(t_, out.cells);
-            out.score = {r.fairCount,
-                         r.readableCount,
-                         popIns(t_, out.cells),
-                         static_cast<int>(arrivalSweeps(t_, out.cells).size()),
-                         arrivalsUnderPauseButton(t_, out.cells),
-                         groupingOf(t_, out.cells)};
+            out.score = scoreOf(t_, out.cells);
         }
         return out;
     }
 
 private:
-    enum Pass { kLeavingOut, kFewestPopIns, kFewestSweeps, kGrouping };
+    enum Pass { kLeavingOut, kMostContacts, kFewestPopIns, kFewestSweeps, kGrouping };
 
-    // The arrival sweeps and arrivals under the pause button as one figure,
-    // the sweeps first: what car j in cell c adds to the cars before it.
+    // The layouts a pass may set down before it settles for the best it has
+    // found: enough for every level but the largest to run to its end.
+    static constexpr std::int64_t kBudget = 500'000;
+    bool outOfBudget() const { return nodes_ >= budgetEnd_; }
+
+    // The arrival sweeps and meetings and arrivals under the pause button as
+    // one figure, the sweeps and meetings first: what car j in cell c adds to
+    // the cars before it.
     int arrivalCost(std::size_t j, int c) const {
         int sweeps = 0;
         for (std::size_t i = 0; i < j; ++i)
-            sweeps += swept_[i * n_ + j][at_[i]][c] + swept_[j * n_ + i][c][at_[i]];
+            sweeps += swept_[i * n_ + j][at_[i]][c] + swept_[j * n_ + i][c][at_[i]] +
+                      met_[i * n_ + j][at_[i]][c];
         return sweeps * kPauseWeight + facts_[j].underPause[c];
+    }
+
+    // At most how many contacts the cars from j on can still make. A car is
+    // met first by at most one later car of each axis (of two cars of one
+    // axis that could meet it, one stands on the other's way and leaves
+    // after it): each car offers one contact to each axis, a slot, which a
+    // later active car of that axis that crashes with it may take. A parked
+    // car's slot is gone once a parked car has taken it, or when no cell
+    // from which a car of that axis would meet it is left. And a car takes
+    // slots of one lane only, its own: of the parked cars, at most those
+    // standing in one row (or column) with it.
+    // The cars before `unparked` stand parked; the takers are the cars from
+    // `from` on; `arrivalLeft` is the arrival figure a layout may still add.
+    int contactsStillPossible(std::size_t unparked, std::size_t from, int arrivalLeft) const {
+        // Which later car could still meet which car first.
+        std::array<std::uint32_t, 32> reach{};  // per car, bit d: it may take d's slot
+        for (std::size_t x = from; x < n_; ++x) {
+            const Axis axis = axisOf(t_.cars[x]);
+            for (std::size_t d = 0; d < x; ++d)
+                if (mayMeet_[x][d] &&
+                    (d >= unparked ||
+                     (!(slotsTaken_[axis] >> d & 1u) && canStillMeet(x, d, arrivalLeft))))
+                    reach[x] |= 1u << d;
+        }
+        // Each car takes slots up to what one lane of it can hold; the most
+        // slots taken is a matching of slots to cars, axis by axis.
+        int out = 0;
+        for (const Axis axis : {kAcross, kUpDown}) {
+            std::array<int, 32> cap{};
+            bool any = false;
+            for (std::size_t x = from; x < n_; ++x) {
+                if (axisOf(t_.cars[x]) != axis || !reach[x]) continue;
+                // Of the cars of its own axis it meets first only one, the
+                // last: those further on its way leave before the nearest.
+                int unplaced = 0, most = 0;
+                bool ownAxis = false;
+                std::array<int, kGridCols> inLane{};
+                std::array<bool, kGridCols> ownInLane{};
+                for (std::uint32_t bits = reach[x]; bits; bits &= bits - 1) {
+                    const auto d = static_cast<std::size_t>(std::countr_zero(bits));
+                    const bool own = axisOf(t_.cars[d]) == axis;
+                    if (d >= unparked) {
+                        if (own)
+                            ownAxis = true;
+                        else
+                            ++unplaced;
+                        continue;
+                    }
+                    const Cell at = cellAt(at_[d]);
+                    const int lane = axis == kAcross ? at.row : at.col;
+                    if (own) {
+                        if (ownInLane[lane]) continue;
+                        ownInLane[lane] = true;
+                    }
+                    most = std::max(most, ++inLane[lane]);
+                }
+                cap[x] = unplaced + most + (ownAxis ? 1 : 0);
+                any = any || cap[x] > 0;
+            }
+            if (any) out += matching(reach, cap, from);
+        }
+        return out;
+    }
+
+    // Whether car x could still stand where it would meet parked car d first:
+    // a cell behind d against x's exit, open to it and, with the arrival
+    // figure spent, off the pause button, with no car between that leaves
+    // after d.
+    bool canStillMeet(std::size_t x, std::size_t d, int arrivalLeft) const {
+        const engine::Dir dir = direction(t_.cars[x].exit);
+        const Cell from = cellAt(at_[d]);
+        const Cells& open = openTo_[x];
+        for (Cell at{from.col - engine::dirDx(dir), from.row - engine::dirDy(dir)}; insideGrid(at);
+             at = {at.col - engine::dirDx(dir), at.row - engine::dirDy(dir)}) {
+            const int c = indexOf(at);
+            if (occupant_[c] > static_cast<int>(d)) return false;
+            if (open[c] && (arrivalLeft >= 1 || !facts_[x].underPause[c])) return true;
+        }
+        return false;
+    }
+
+    // The most slots that cars can take, each car `x` at most cap[x] of those
+    // it reaches, each slot by one car.
+    int matching(const std::array<std::uint32_t, 32>& reach, const std::array<int, 32>& cap,
+                 std::size_t from) const {
+        std::array<int, 32> holder;  // per slot, the car that takes it
+        holder.fill(-1);
+        std::array<int, 32> load{};
+        int out = 0;
+        for (std::size_t d = 0; d < n_; ++d) {
+            bool any = false;
+            for (std::size_t x = from; x < n_ && !any; ++x) any = cap[x] > 0 && (reach[x] >> d & 1u);
+            if (!any) continue;
+            std::uint32_t seen = 0;
+            if (augment(static_cast<int>(d), reach, cap, from, holder, load, seen)) ++out;
+        }
+        return out;
+    }
+
+    bool augment(int d, const std::array<std::uint32_t, 32>& reach, const std::array<int, 32>& cap,
+                 std::size_t from, std::array<int, 32>& holder, std::array<int, 32>& load,
+                 std::uint32_t& seen) const {
+        for (std::size_t x = from; x < n_; ++x) {
+            if (cap[x] == 0 || !(reach[x] >> d & 1u) || (seen >> x & 1u)) continue;
+            seen |= 1u << x;
+            if (load[x] < cap[x]) {
+                holder[d] = static_cast<int>(x);
+                ++load[x];
+                return true;
+            }
+            for (std::size_t e = 0; e < n_; ++e)
+                if (holder[e] == static_cast<int>(x) &&
+                    augment(static_cast<int>(e), reach, cap, from, holder, load, seen)) {
+                    holder[d] = static_cast<int>(x);
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // Car j set down in cell c: the cells it closes to the cars after it,
+    // its own, those on its way and those from which their arrival would
+    // clash with its own.
+    void closeFor(std::size_t j, int c) {
+        const CarFacts& f = facts_[j];
+        for (std::size_t x = j + 1; x < n_; ++x) {
+            Cells& open = openTo_[x];
+            open.reset(c);
+            open &= ~f.way[c][axisOf(t_.cars[x])];
+            open &= ~clash_[x * n_ + j][c];
+        }
+    }
+
+    // What the cars after car j can still make with j standing in cell c.
+    int stillPossibleWith(std::size_t j, int c, std::uint32_t metFirst, int arrivalLeft) {
+        const Axis axis = axisOf(t_.cars[j]);
+        const std::array<Cells, 2> bannedBefore = banned_;
+        const std::uint32_t takenBefore = slotsTaken_[axis];
+        at_[j] = c;
+        occupant_[c] = static_cast<int>(j);
+        banned_[kAcross] |= facts_[j].way[c][kAcross];
+        banned_[kUpDown] |= facts_[j].way[c][kUpDown];
+        slotsTaken_[axis] |= metFirst;
+        const OpenCells openBefore = openTo_;
+        closeFor(j, c);
+        const int out = contactsStillPossible(j + 1, j + 1, arrivalLeft);
+        openTo_ = openBefore;
+        slotsTaken_[axis] = takenBefore;
+        banned_ = bannedBefore;
+        occupant_[c] = -1;
+        at_[j] = -1;
+        return out;
+    }
+
+    // Car j tapped out of turn from cell c, with the cars before it where
+    // they stand: whether it shows its crash at every release, and its
+    // contacts.
+    CarOutOfTurn outOfTurnAt(std::size_t j, int c) const {
+        std::array<int, kGridCols> onWay{};
+        std::size_t count = 0;
+        for (int cell : facts_[j].lane[c])
+            if (occupant_[cell] >= 0) onWay[count++] = occupant_[cell];
+        return outOfTurnOfCar(t_, pairs_, j, std::span<const int>(onWay.data(), count));
     }
     int arrivalCostOf(const std::vector<int>& cells) {
         const std::vector<int> was = at_;
@@ -214,11 +439,14 @@ private:
                 for (std::size_t i = static_cast<std::size_t>(needs_[j]); i < j; ++i)
                     if (canBlock_[j][i] && !leftOut_[i]) lastBlocker_[j] = static_cast<int>(i);
         at_.assign(n_, -1);
+        occupant_.fill(-1);
+        slotsTaken_ = {};
+        for (std::size_t x = 0; x < n_; ++x) openTo_[x] = facts_[x].allowed;
         keys_.assign(n_, {});
         taken_.reset();
         banned_ = {};
         targetDone_ = false;
-        place(0, 0, 0, t_.cars[0].steps);
+        place(0, 0, 0, t_.cars[0].steps, 0);
     }
 
     // How well a cell groups car j with the cars parked before it: the most
@@ -243,30 +471,57 @@ private:
         return {facts_[j].outside[c], near, -(dc * dc + dr * dr) / scale, -c};
     }
 
-    void place(std::size_t j, int popIns, int arrival, int freeIn) {
+    void place(std::size_t j, int popIns, int arrival, int freeIn, int contacts) {
         if (targetDone_) return;
-        if (j == n_) {
-            finish(popIns, arrival);
+        if (pass_ != kLeavingOut && outOfBudget()) {
+            targetDone_ = true;
             return;
         }
-        const bool popInsFound = pass_ == kGrouping || pass_ == kFewestSweeps;
-        const int limit = popInsFound ? popInsBest_ : (found_ ? popInsBest_ - 1 : kCells);
-        if (popIns + unavoidable_[j] > limit) return;
+        const bool judged = pass_ != kLeavingOut;
         const int arrivalLimit = pass_ == kGrouping       ? arrivalBest_
                                  : pass_ == kFewestSweeps ? arrivalBest_ - 1
                                                           : std::numeric_limits<int>::max();
+        // Contacts: more than the best in their own pass, at least as many in
+        // the pop-ins pass, as many afterwards.
+        const int contactsNeeded =
+            judged && found_ ? contactsBest_ + (pass_ == kMostContacts) - contacts : 0;
+        const bool mayGain = pass_ == kFewestPopIns;  // more contacts count as better
+        const int contactsLeft = (contactsNeeded > 0 || mayGain) && judged && found_
+                                     ? contactsStillPossible(j, j, arrivalLimit - arrival)
+                                     : 0;
+        if (contactsLeft < contactsNeeded) return;
+        // Pop-ins: any number while looking for contacts; fewer than the best
+        // while leaving cars out, and in their own pass unless the layout
+        // makes more contacts; as many afterwards.
+        const int fewer = found_ ? popInsBest_ - 1 : kCells;
+        const int popInsLimit = pass_ == kMostContacts ? kCells
+                                : pass_ == kFewestSweeps || pass_ == kGrouping
+                                    ? popInsBest_
+                                    : (mayGain && contactsLeft > contactsNeeded ? kCells : fewer);
+        if (popIns + unavoidable_[j] > popInsLimit) return;
+        if (j == n_) {
+            finish(popIns, arrival, contacts);
+            return;
+        }
         const CarFacts& f = facts_[j];
         if (leftOut_[j]) {  // as if it stood where it takes longest to leave
             const int longest = *std::max_element(f.leaves.begin(), f.leaves.end());
-            place(j + 1, popIns + f.outside.none(), arrival, freeIn + longest);
+            place(j + 1, popIns + f.outside.none(), arrival, freeIn + longest, contacts);
             return;
         }
         const Cells free = cellsFor(j);
+        // What the cars after this one can still make, whatever its cell.
+        const int laterContacts =
+            contactsNeeded > 0 || mayGain ? contactsStillPossible(j, j + 1, arrivalLimit - arrival)
+                                          : 0;
         struct Candidate {
             Key key;
             int cell;
             bool out;
             int arrival;
+            int contacts;
+            int promise;
+            std::uint32_t metFirst;
         };
         std::array<Candidate, kCells> candidates;
         int count = 0;
@@ -274,35 +529,77 @@ private:
             if (!free[c]) continue;
             if (j + 1 < n_ && t_.cars[j + 1].steps > freeIn + f.leaves[c]) continue;
             const bool out = f.outside[c];
-            if (popIns + !out + unavoidable_[j + 1] > limit) continue;
+            if (popIns + !out + unavoidable_[j + 1] > popInsLimit) continue;
+            const int popInsAfter = popIns + !out + unavoidable_[j + 1];
+            if (judged && !openTo_[j][c]) continue;  // its arrival would clash
             const int added = pass_ >= kFewestSweeps ? arrivalCost(j, c) : 0;
             if (arrival + added > arrivalLimit) continue;
-            candidates[count++] = {pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out, added};
+            int made = 0;
+            int promise = 0;
+            std::uint32_t metFirst = 0;
+            if (judged) {
+                const CarOutOfTurn tap = outOfTurnAt(j, c);
+                if (!tap.showsItsCrashes) continue;
+                made = tap.contacts;
+                metFirst = tap.metFirst;
+                if (made + laterContacts < contactsNeeded) continue;
+                // Looking for contacts, what the cars after it can still make
+                // with it standing there: the cells that leave the most first.
+                if (pass_ == kMostContacts || mayGain) {
+                    promise = made + stillPossibleWith(j, c, metFirst, arrivalLimit - arrival);
+                    if (promise < contactsNeeded) continue;
+                    // Just as many contacts: only with fewer pop-ins.
+                    if (mayGain && promise == contactsNeeded && popInsAfter > fewer) continue;
+                }
+            }
+            candidates[count++] = {pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out, added, made,
+                                   promise, metFirst};
         }
-        // Fewest pop-ins: cells it starts outside from first; fewest sweeps:
-        // then the fewest sweeps first. Grouping: the best key first.
+        // Most contacts: the cells that leave the most contacts first, then
+        // those that make the most, then those nearest the best layout so far
+        // (a better one is most often a small change of it). Fewest pop-ins:
+        // cells it starts outside from first; fewest sweeps: the fewest sweeps
+        // first; both then by contacts and nearness. Grouping: the best key.
+        const int near = found_ && !best_.empty() ? best_[j] : -1;
+        const auto distance = [near](int c) {
+            if (near < 0) return 0;
+            const Cell a = cellAt(c), b = cellAt(near);
+            return std::abs(a.col - b.col) + std::abs(a.row - b.row);
+        };
         std::stable_sort(candidates.begin(), candidates.begin() + count,
-                         [this](const Candidate& a, const Candidate& b) {
+                         [&](const Candidate& a, const Candidate& b) {
+                             if (pass_ == kGrouping) return a.key > b.key;
                              if (pass_ == kFewestSweeps && a.arrival != b.arrival)
                                  return a.arrival < b.arrival;
-                             if (pass_ != kGrouping) return a.out > b.out;
-                             return a.key > b.key;
+                             if (pass_ == kFewestSweeps && a.out != b.out) return a.out > b.out;
+                             if (a.promise != b.promise) return a.promise > b.promise;
+                             if (a.contacts != b.contacts) return a.contacts > b.contacts;
+                             if (pass_ == kFewestPopIns && a.out != b.out) return a.out > b.out;
+                             return distance(a.cell) < distance(b.cell);
                          });
         for (int k = 0; k < count && !targetDone_; ++k) {
             const Candidate& cand = candidates[k];
             if (pass_ == kGrouping && !bestKeys_.empty() && keysSoFarWorse(j, cand.key)) return;
             ++nodes_;
             at_[j] = cand.cell;
+            occupant_[cand.cell] = static_cast<int>(j);
             keys_[j] = cand.key;
             taken_.set(cand.cell);
             const std::array<Cells, 2> bannedBefore = banned_;
             banned_[kAcross] |= f.way[cand.cell][kAcross];
             banned_[kUpDown] |= f.way[cand.cell][kUpDown];
-            if (laterCarsCanPark(j))
+            const std::uint32_t takenBefore = slotsTaken_[axisOf(t_.cars[j])];
+            slotsTaken_[axisOf(t_.cars[j])] |= cand.metFirst;
+            const OpenCells openBefore = openTo_;
+            closeFor(j, cand.cell);
+            if (laterCarsCanPark(j, arrivalLimit - arrival - cand.arrival))
                 place(j + 1, popIns + !cand.out, arrival + cand.arrival,
-                      freeIn + f.leaves[cand.cell]);
+                      freeIn + f.leaves[cand.cell], contacts + cand.contacts);
+            openTo_ = openBefore;
+            slotsTaken_[axisOf(t_.cars[j])] = takenBefore;
             banned_ = bannedBefore;
             taken_.reset(cand.cell);
+            occupant_[cand.cell] = -1;
             at_[j] = -1;
         }
     }
@@ -323,12 +620,19 @@ private:
     }
 
     // Whether each later car whose possible blockers have all parked by car j
-    // still has a cell.
-    bool laterCarsCanPark(std::size_t j) const {
-        for (std::size_t x = j + 1; x < n_; ++x)
-            if (lastBlocker_[x] >= 0 && lastBlocker_[x] <= static_cast<int>(j) && !leftOut_[x] &&
+    // still has a cell, and each later car a cell whose arrival the arrival
+    // figure left to spend allows, as far as the parked cars tell.
+    bool laterCarsCanPark(std::size_t j, int arrivalLeft) const {
+        for (std::size_t x = j + 1; x < n_; ++x) {
+            if (leftOut_[x]) continue;
+            if (lastBlocker_[x] >= 0 && lastBlocker_[x] <= static_cast<int>(j) &&
                 cellsFor(x).none())
                 return false;
+            if (pass_ == kLeavingOut) continue;
+            Cells cells = openTo_[x];
+            if (arrivalLeft < 1) cells &= ~facts_[x].underPause;
+            if (cells.none()) return false;
+        }
         return true;
     }
 
@@ -354,7 +658,9 @@ private:
                         const Releases r = releases(t_, cells);
                         if (r.fairCount == fair && r.readableCount == readable &&
                             popIns(t_, cells) == popInsBest_ && arrivalsOf(cells) == arrivalBest_ &&
-                            brokenRules(t_, cells).empty()) {
+                            brokenRules(t_, cells).empty() &&
+                            static_cast<int>(reachableContacts(t_, cells).size()) ==
+                                contactsBest_) {
                             bestGain = gain;
                             bestCar = j;
                             bestCell = c;
@@ -393,17 +699,40 @@ private:
     }
 
     int arrivalsOf(const Layout& cells) const {
-        return static_cast<int>(arrivalSweeps(t_, cells).size()) * kPauseWeight +
+        return static_cast<int>(arrivalSweeps(t_, cells).size() +
+                                arrivalOverlaps(t_, cells).size()) *
+                   kPauseWeight +
                arrivalsUnderPauseButton(t_, cells);
     }
 
-    void finish(int popIns, int arrival) {
+    void finish(int popIns, int arrival, int contacts) {
+        if (pass_ == kMostContacts) {
+            if (!found_ || contacts > contactsBest_) {
+                found_ = true;
+                contactsBest_ = contacts;
+                popInsBest_ = popIns;
+                best_ = at_;
+                bestKeys_.clear();
+            }
+            targetDone_ = contactsBest_ >= contactsMost_;
+            return;
+        }
         if (pass_ == kFewestSweeps) {
             if (popIns == popInsBest_ && arrival < arrivalBest_) {
                 arrivalBest_ = arrival;
                 best_ = at_;
             }
             targetDone_ = arrivalBest_ == 0;
+            return;
+        }
+        if (pass_ == kFewestPopIns) {
+            if (contacts > contactsBest_ || popIns < popInsBest_) {
+                contactsBest_ = contacts;
+                popInsBest_ = popIns;
+                best_ = at_;
+                bestKeys_.clear();
+            }
+            targetDone_ = contactsBest_ >= contactsMost_ && popInsBest_ <= stopAt_;
             return;
         }
         if (pass_ != kGrouping) {
@@ -430,13 +759,18 @@ private:
     std::vector<CarFacts> facts_;
     std::vector<int> outside_;
     std::vector<int> unavoidable_;  // pop-ins of the cars from j on that no layout avoids
-    Pass pass_ = kFewestPopIns;
+    Pass pass_ = kMostContacts;
     std::vector<int> needs_;
     std::vector<bool> leftOut_;                // cars the search leaves out, for a bound
     std::vector<std::vector<bool>> canBlock_;  // [j][i]: car i can stand on car j's way
     std::vector<int> lastBlocker_;             // per car: the latest car that can meet its need
     int stopAt_ = 0;                           // no layout has fewer pop-ins
     std::vector<int> at_;
+    std::array<int, kCells> occupant_{};  // the car standing in each cell; -1: none
+    // Per car, the cells still open to it: allowed, free, on no parked car's
+    // way, clashing with no parked car's arrival.
+    using OpenCells = std::array<Cells, kMostCars>;
+    OpenCells openTo_{};
     std::vector<Key> keys_;
     Cells taken_;
     std::array<Cells, 2> banned_{};  // on some parked car's way, for a car of either axis
@@ -448,6 +782,15 @@ private:
     static constexpr int kPauseWeight = 16;
     int arrivalBest_ = 0;                           // the fewest, as arrivalCost counts them
     std::vector<std::array<Cells, kCells>> swept_;  // [a * n + b][a's cell]: b's cells swept
+    std::vector<std::array<Cells, kCells>> met_;    // [a * n + b][a's cell]: b's cells met arriving
+    std::vector<std::array<Cells, kCells>> clash_;  // [x * n + i][i's cell]: x's cells clashing
+    CrashPairs pairs_;
+    std::vector<std::vector<bool>> mayMeet_;  // [x][d]
+    std::array<std::uint32_t, 2> slotsTaken_{};  // per axis, bit d: car d's slot is taken
+    int contactsBest_ = 0;
+    int contactsMost_ = 0;  // no layout has more
+    std::int64_t budgetEnd_ = 0;
+    bool exact_ = true;
     std::vector<int> best_;
     std::vector<Key> bestKeys_;
     std::int64_t nodes_ = 0;
@@ -456,12 +799,28 @@ private:
 }  // namespace
 
 bool LayoutScore::operator<(const LayoutScore& o) const {
+    if (outOfTurnDriveThroughs != o.outOfTurnDriveThroughs)
+        return outOfTurnDriveThroughs < o.outOfTurnDriveThroughs;
     if (fair != o.fair) return fair > o.fair;
     if (readable != o.readable) return readable > o.readable;
+    if (contacts != o.contacts) return contacts > o.contacts;
     if (popIns != o.popIns) return popIns < o.popIns;
-    if (sweeps != o.sweeps) return sweeps < o.sweeps;
+    if (sweeps + overlaps != o.sweeps + o.overlaps) return sweeps + overlaps < o.sweeps + o.overlaps;
     if (underPause != o.underPause) return underPause < o.underPause;
     return grouping > o.grouping;
+}
+
+LayoutScore scoreOf(const LevelTable& t, const Layout& cells) {
+    const Releases r = releases(t, cells);
+    return {outOfTurnDriveThroughs(t, cells),
+            r.fairCount,
+            r.readableCount,
+            static_cast<int>(reachableContacts(t, cells).size()),
+            popIns(t, cells),
+            static_cast<int>(arrivalSweeps(t, cells).size()),
+            static_cast<int>(arrivalOverlaps(t, cells).size()),
+            arrivalsUnderPauseButton(t, cells),
+            groupingOf(t, cells)};
 }
 
 int groupingOf(const LevelTable&, const Layout& cells) {
@@ -472,6 +831,9 @@ int groupingOf(const LevelTable&, const Layout& cells) {
     return out;
 }
 
-SearchResult searchLayout(const LevelTable& t) { return Search(t).run(); }
+SearchResult searchLayout(const LevelTable& t) {
+    if (t.cars.empty() || t.cars.size() > kMostCars) return {};
+    return Search(t).run();
+}
 
 }  // namespace puzzle

@@ -38,33 +38,46 @@ Joins joinsOf(Exit e) {
 using Lasts = std::array<std::uint32_t, kQueues>;  // per kind, bit i: car i is a queue's last car
 
 // Car j parks. With no need it starts a lane of its own, which leaves every
-// queue as it was. With a need it parks behind the earliest last car that is
-// late enough, of a lane or of an open cross line: within one kind of queue
-// that choice leaves the later last cars for the cars to come, which can
-// only gain by them.
-bool meet(const std::vector<Joins>& joins, const std::vector<int>& needs, std::size_t j,
-          const Lasts& lasts) {
-    if (j == joins.size()) return true;
-    const Joins& c = joins[j];
-    const std::uint32_t self = 1u << j;
-    if (needs[j] < 0) {
-        Lasts next = lasts;
-        next[c.lane] |= self;
-        next[c.cross] |= self;
-        return meet(joins, needs, j + 1, next);
+// queue as it was. With a need it parks behind a last car that is late
+// enough, of a lane or of an open cross line: within one kind of queue the
+// earliest such leaves the later last cars for the cars to come, which can
+// only gain by them, unless a car must crash with the car it queues behind
+// (then every one is tried).
+struct Meeting {
+    const std::vector<Joins>& joins;
+    const std::vector<int>& needs;
+    const LevelTable& t;
+    const CrashPairs* pairs;
+
+    bool meet(std::size_t j, const Lasts& lasts) const {
+        if (j == joins.size()) return true;
+        const Joins& c = joins[j];
+        const std::uint32_t self = 1u << j;
+        if (needs[j] < 0) {
+            Lasts next = lasts;
+            next[c.lane] |= self;
+            next[c.cross] |= self;
+            return meet(j + 1, next);
+        }
+        const std::uint32_t lateEnough = ~((1u << needs[j]) - 1);
+        const bool mustCrash = pairs && t.cars[j].kind == Kind::Active;
+        for (int kind : {c.lane, c.open}) {
+            std::uint32_t candidates = lasts[kind] & lateEnough;
+            if (!pairs) candidates &= -candidates;
+            for (; candidates; candidates &= candidates - 1) {
+                const std::uint32_t behind = candidates & -candidates;
+                if (mustCrash && !pairs->free[j][static_cast<std::size_t>(std::countr_zero(behind))])
+                    continue;
+                Lasts next = lasts;
+                next[kind] &= ~behind;
+                next[c.lane] |= self;
+                next[c.cross] |= self;
+                if (meet(j + 1, next)) return true;
+            }
+        }
+        return false;
     }
-    const std::uint32_t lateEnough = ~((1u << needs[j]) - 1);
-    for (int kind : {c.lane, c.open}) {
-        const std::uint32_t candidates = lasts[kind] & lateEnough;
-        if (!candidates) continue;
-        Lasts next = lasts;
-        next[kind] &= ~(candidates & -candidates);
-        next[c.lane] |= self;
-        next[c.cross] |= self;
-        if (meet(joins, needs, j + 1, next)) return true;
-    }
-    return false;
-}
+};
 
 // A queue of the queue model, for counting pop-ins: its kind, its last car,
 // its cars in order from its front and, for a column, which column it is.
@@ -225,17 +238,18 @@ std::vector<int> needsFor(const LevelTable& t, ReleaseSet fair, ReleaseSet reada
     return needs;
 }
 
-bool queuesMeet(const LevelTable& t, const std::vector<int>& needs) {
+bool queuesMeet(const LevelTable& t, const std::vector<int>& needs, const CrashPairs* pairs) {
     std::vector<Joins> joins;
     for (const CarRow& car : t.cars) joins.push_back(joinsOf(car.exit));
-    return meet(joins, needs, 0, Lasts{});
+    return Meeting{joins, needs, t, pairs}.meet(0, Lasts{});
 }
 
-ReleaseTargets::ReleaseTargets(const LevelTable& t) : table_(t) {
+ReleaseTargets::ReleaseTargets(const LevelTable& t, const CrashPairs* pairs)
+    : table_(t), pairs_(pairs) {
     // The last release is fair and readable whatever the layout.
     const int judged = std::max<int>(0, static_cast<int>(t.cars.size()) - 1);
     for (ReleaseSet f = 0; f < (1u << judged); ++f)
-        if (queuesMeet(t, needsFor(t, f, 0))) fairSets_.push_back(f);
+        if (queuesMeet(t, needsFor(t, f, 0), pairs)) fairSets_.push_back(f);
     std::stable_sort(fairSets_.begin(), fairSets_.end(), [](ReleaseSet a, ReleaseSet b) {
         return std::popcount(a) > std::popcount(b);
     });
@@ -252,7 +266,7 @@ std::vector<ReleaseTarget> ReleaseTargets::next() {
             for (ReleaseSet r = f;; r = (r - 1) & f) {
                 if (std::popcount(r) == readableCount_) {
                     std::vector<int> needs = needsFor(table_, f, r);
-                    if (queuesMeet(table_, needs))
+                    if (queuesMeet(table_, needs, pairs_))
                         group.push_back({f, r, fairCount_ + 1, readableCount_ + 1, needs});
                 }
                 if (r == 0) break;

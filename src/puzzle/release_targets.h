@@ -18,10 +18,17 @@
 // line of a car of the other axis, which takes cars from one side only (two
 // cars coming from both sides would face each other). So the cars' needs can
 // be met when each car in turn finds a queue whose last car is late enough.
+//
+// Sent off out of turn, a car must show its crash: the latest car on its way
+// is the first it meets at that car's own release, when that car stands
+// free, so an active car may only queue behind a car whose free form it
+// crashes with. (Whatever else a real layout needs of it, the queues need at
+// least this, so they still tell every layout's best.)
 
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/layout_rules.h"
 #include "puzzle/level_table.h"
 
 namespace puzzle {
@@ -40,8 +47,10 @@ struct ReleaseTarget {
 
 // The needs of each car for fair releases `fair` and readable ones `readable`.
 std::vector<int> needsFor(const LevelTable& t, ReleaseSet fair, ReleaseSet readable);
-// Whether the cars can meet those needs in queues.
-bool queuesMeet(const LevelTable& t, const std::vector<int>& needs);
+// Whether the cars can meet those needs in queues, each active car queuing
+// only behind a car it crashes with when `pairs` are given.
+bool queuesMeet(const LevelTable& t, const std::vector<int>& needs,
+                const CrashPairs* pairs = nullptr);
 
 // The fewest pop-ins of any layout meeting the needs, as far as the queues
 // tell: the cars that join a row's queue after a car park between it and the
@@ -59,12 +68,14 @@ int fewestPopIns(const LevelTable& t, const std::vector<int>& needs,
 // group the pairs come in a fixed order.
 class ReleaseTargets {
 public:
-    explicit ReleaseTargets(const LevelTable& t);
+    // With `pairs`, every car tapped out of turn shows its crash.
+    explicit ReleaseTargets(const LevelTable& t, const CrashPairs* pairs = nullptr);
     // The next group; empty when no pair is left.
     std::vector<ReleaseTarget> next();
 
 private:
     const LevelTable& table_;
+    const CrashPairs* pairs_;
     std::vector<ReleaseSet> fairSets_;  // every set of fair releases the queues allow, most first
     int fairCount_;                     // of the group to come
     int readableCount_;
