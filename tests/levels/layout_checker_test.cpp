@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
 
 #include "levels/levels.h"
 #include "puzzle/cars.h"
 #include "puzzle/layout_rules.h"
-#include "puzzle/release_targets.h"
+#include "puzzle/layout_search.h"
+#include "support/layout_figures.h"
 #include "support/level_play.h"
 
 namespace {
@@ -76,36 +78,33 @@ TEST_P(EveryLevel, KeepsTheRulesOfTheGrid) {
         << testing::PrintToString(t.layout);
 }
 
-// As many fair releases as the level's cars allow and, with those, as many
-// readable ones; no arrival rolls over a parked car or under the pause button.
-TEST_P(EveryLevel, StandsAtTheBestTheCarsAllow) {
+// At the best the layout search finds: the most fair releases, then readable
+// ones, then reachable contacts, then the fewest pop-ins; no arrival rolls
+// over a parked car or meets another. The figures, not the picture.
+TEST_P(EveryLevel, StandsAtTheBestTheSearchFinds) {
     const LevelTable& t = *GetParam();
     const puzzle::Layout cells = puzzle::parseLayout(t).cells;
-    const puzzle::Releases r = puzzle::releases(t, cells);
-    puzzle::ReleaseTargets targets(t);
-    const std::vector<puzzle::ReleaseTarget> best = targets.next();
-    ASSERT_FALSE(best.empty()) << levelName(t);
-    EXPECT_EQ(std::make_pair(r.fairCount, r.readableCount),
-              std::make_pair(best.front().fairCount, best.front().readableCount))
-        << levelName(t) << " (fair, readable)\n"
+    const puzzle::LayoutScore s = puzzle::scoreOf(t, cells);
+    const testing_support::LayoutFigures& f = testing_support::layoutFigures(t.level);
+    EXPECT_EQ((std::array{s.outOfTurnDriveThroughs, s.fair, s.readable, s.contacts, s.popIns,
+                          s.sweeps, s.overlaps, s.underPause}),
+              (std::array{0, f.fair, f.readable, f.contacts, f.popIns, 0, 0, f.underPause}))
+        << levelName(t)
+        << " (drive-throughs out of turn, fair, readable, contacts, pop-ins, arrival sweeps, "
+           "arrivals meeting, under the pause button)\n"
         << testing::PrintToString(t.layout);
-    EXPECT_TRUE(puzzle::arrivalSweeps(t, cells).empty()) << levelName(t);
-    EXPECT_EQ(puzzle::arrivalsUnderPauseButton(t, cells), 0) << levelName(t);
 }
 
-// The figures of the layout, recorded with the test (fair and readable
-// releases, pop-ins, cars driving through a later car in their turn).
+// The figures of the layout, recorded with the test.
 TEST_P(EveryLevel, RecordsItsFigures) {
     const LevelTable& t = *GetParam();
-    const puzzle::Layout cells = puzzle::parseLayout(t).cells;
-    const puzzle::Releases r = puzzle::releases(t, cells);
-    RecordProperty("fair", r.fairCount);
-    RecordProperty("readable", r.readableCount);
-    RecordProperty("pop_ins", puzzle::popIns(t, cells));
-    RecordProperty("driving_through", static_cast<int>(puzzle::drivingThrough(t, cells).size()));
-    RecordProperty("arrival_sweeps", static_cast<int>(puzzle::arrivalSweeps(t, cells).size()));
-    EXPECT_GE(r.fairCount, r.readableCount) << "a readable release is a fair one";
-    EXPECT_GE(r.readableCount, 1) << "the last release leaves nothing to block";
+    const puzzle::LayoutScore s = puzzle::scoreOf(t, puzzle::parseLayout(t).cells);
+    RecordProperty("fair", s.fair);
+    RecordProperty("readable", s.readable);
+    RecordProperty("contacts", s.contacts);
+    RecordProperty("pop_ins", s.popIns);
+    EXPECT_GE(s.fair, s.readable) << "a readable release is a fair one";
+    EXPECT_GE(s.readable, 1) << "the last release leaves nothing to block";
 }
 
 TEST_P(EveryLevel, ClearsInChainOrderFast) {
@@ -129,31 +128,36 @@ TEST_P(EveryLevel, EveryActiveLockedCarSentOffOutOfTurnFails) {
 
 // The figures of every level in one table, printed with the test's output.
 TEST(LayoutFigures, OfEveryLevel) {
-    std::string table = "level  cars  fair  readable  pop-ins  driving through\n";
-    int cars = 0, fair = 0, readable = 0, popIns = 0, through = 0;
+    std::string table =
+        "level  cars  out-of-turn taps  drive-throughs  contacts  fair  readable  pop-ins\n";
+    int cars = 0, taps = 0, through = 0, contacts = 0, fair = 0, readable = 0, popIns = 0;
     for (const LevelTable* t : levels::all()) {
         const puzzle::Layout cells = puzzle::parseLayout(*t).cells;
-        const puzzle::Releases r = puzzle::releases(*t, cells);
-        const int p = puzzle::popIns(*t, cells);
-        const int d = static_cast<int>(puzzle::drivingThrough(*t, cells).size());
-        char line[80];
-        std::snprintf(line, sizeof line, "%5d %5zu %5d %9d %8d %16d\n", t->level, t->cars.size(),
-                      r.fairCount, r.readableCount, p, d);
+        const puzzle::LayoutScore s = puzzle::scoreOf(*t, cells);
+        const int n = static_cast<int>(puzzle::outOfTurnTaps(*t, cells).size());
+        char line[100];
+        std::snprintf(line, sizeof line, "%5d %5zu %17d %15d %9d %5d %9d %8d\n", t->level,
+                      t->cars.size(), n, s.outOfTurnDriveThroughs, s.contacts, s.fair, s.readable,
+                      s.popIns);
         table += line;
         cars += static_cast<int>(t->cars.size());
-        fair += r.fairCount;
-        readable += r.readableCount;
-        popIns += p;
-        through += d;
+        taps += n;
+        through += s.outOfTurnDriveThroughs;
+        contacts += s.contacts;
+        fair += s.fair;
+        readable += s.readable;
+        popIns += s.popIns;
     }
-    char line[80];
-    std::snprintf(line, sizeof line, "  all %5d %5d %9d %8d %16d\n", cars, fair, readable, popIns,
-                  through);
+    char line[100];
+    std::snprintf(line, sizeof line, "  all %5d %17d %15d %9d %5d %9d %8d\n", cars, taps, through,
+                  contacts, fair, readable, popIns);
     std::printf("%s%s", table.c_str(), line);
+    RecordProperty("contacts", contacts);
     RecordProperty("fair", fair);
     RecordProperty("readable", readable);
     RecordProperty("pop_ins", popIns);
     EXPECT_EQ(cars, 324);
+    EXPECT_EQ(through, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(levels::all()),

@@ -306,6 +306,107 @@ TEST_P(OutOfTurnTaps, AreWhatTheRuntimeShows) {
         EXPECT_EQ(said(t, rule), said(t, watchOutOfTurn(t, rule.release, rule.car)));
 }
 
+// Where the levels show none, fixtures show a car driving over another
+// before its crash, a parked holder catching a car without a list, and a car
+// that crashes with another's locked form but drives over its free form.
+TEST(OutOfTurnTapsOfFixtures, AreWhatTheRuntimeShows) {
+    // red first, going up; W and y wait beside it in row 4.
+    const Layout lane{{3, 4}, {5, 4}, {7, 4}};
+    const auto withLists = [&](std::vector<puzzle::CrashList> lists) {
+        LevelTable t = fixture({car("red", U, 9, none), car("W", U, 9), car("y", L, 9)}, lane);
+        t.crashLists = std::move(lists);
+        return t;
+    };
+    struct Case {
+        const char* what;
+        LevelTable table;
+        std::vector<std::string> taps;  // as said(), release by release, car by car
+    };
+    const Case cases[] = {
+        {"y over W into red, which it lists",
+         withLists({{{"T_red"}, {"obj_y_lockedT"}}}),
+         {"level 0, release 1, car 2 (W): leaves", "level 0, release 1, car 3 (y): over W, into red",
+          "level 0, release 2, car 3 (y): over W, leaves"}},
+        {"red, parked, catches y, which lists nothing",
+         withLists({{{"obj_y_lockedT"}, {"T_red"}}}),
+         {"level 0, release 1, car 2 (W): leaves", "level 0, release 1, car 3 (y): over W, into red",
+          "level 0, release 2, car 3 (y): over W, leaves"}},
+        {"y into W's locked form, over its free form",
+         withLists({{{"obj_W_lockedT"}, {"obj_y_lockedT"}}}),
+         {"level 0, release 1, car 2 (W): leaves", "level 0, release 1, car 3 (y): into W",
+          "level 0, release 2, car 3 (y): over W, leaves"}},
+    };
+    for (const Case& c : cases) {
+        const Layout cells = puzzle::parseLayout(c.table).cells;
+        std::vector<std::string> rule, seen;
+        for (const puzzle::OutOfTurnTap& tap : puzzle::outOfTurnTaps(c.table, cells)) {
+            rule.push_back(said(c.table, tap));
+            seen.push_back(said(c.table, watchOutOfTurn(c.table, tap.release, tap.car)));
+        }
+        EXPECT_EQ(rule, c.taps) << c.what;
+        EXPECT_EQ(seen, c.taps) << c.what;
+    }
+}
+
+// A car's out-of-turn taps judged at once, as the layout search judges them,
+// agree with the taps one by one: on every level and on random layouts of
+// the levels' cars with no drive-through in turn.
+TEST(OutOfTurnTaps, OfOneCarAtOnceAreTheTapsOneByOne) {
+    unsigned seed = 7;
+    const auto next = [&seed](unsigned m) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % m);
+    };
+    int layouts = 0, driveThroughs = 0;
+    for (const LevelTable* t : levels::all()) {
+        const puzzle::CrashPairs pairs = puzzle::crashPairs(*t);
+        std::vector<Layout> tried{puzzle::parseLayout(*t).cells};
+        for (int k = 0; k < 200; ++k) {
+            Layout cells;
+            for (std::size_t i = 0; i < t->cars.size(); ++i)
+                cells.push_back({next(puzzle::kGridCols), next(puzzle::kGridRows)});
+            if (puzzle::drivingThrough(*t, cells).empty()) tried.push_back(cells);
+        }
+        for (const Layout& cells : tried) {
+            ++layouts;
+            const std::vector<puzzle::OutOfTurnTap> taps = puzzle::outOfTurnTaps(*t, cells);
+            for (std::size_t j = 1; j < t->cars.size(); ++j) {
+                // The earlier cars on its way, nearest first.
+                std::vector<int> onWay;
+                std::vector<std::pair<int, int>> byGap;
+                for (std::size_t i = 0; i < j; ++i)
+                    if (puzzle::onWay(t->cars[j], cells[j], t->cars[i], cells[i])) {
+                        const engine::Rect a = puzzle::parkedBox(t->cars[j], cells[j]);
+                        const engine::Rect b = puzzle::parkedBox(t->cars[i], cells[i]);
+                        byGap.emplace_back(std::abs(a.centreX() - b.centreX()) +
+                                               std::abs(a.centreY() - b.centreY()),
+                                           static_cast<int>(i));
+                    }
+                std::sort(byGap.begin(), byGap.end());
+                for (const auto& [gap, i] : byGap) onWay.push_back(i);
+                const puzzle::CarOutOfTurn atOnce = puzzle::outOfTurnOfCar(*t, pairs, j, onWay);
+                bool shows = true;
+                std::set<int> into;
+                for (const puzzle::OutOfTurnTap& tap : taps) {
+                    if (tap.car != j) continue;
+                    shows = shows && tap.passesOver.empty();
+                    if (tap.crashesInto >= 0) into.insert(tap.crashesInto);
+                }
+                driveThroughs += !shows;
+                EXPECT_EQ(atOnce.showsItsCrashes, shows)
+                    << "level " << t->level << ", car " << j + 1 << "\n"
+                    << testing::PrintToString(puzzle::picture(cells));
+                if (shows) {
+                    EXPECT_EQ(atOnce.contacts, static_cast<int>(into.size()))
+                        << "level " << t->level << ", car " << j + 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(layouts, 1000);
+    EXPECT_GT(driveThroughs, 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, OutOfTurnTaps, testing::ValuesIn(levels::all()),
                          [](const testing::TestParamInfo<const LevelTable*>& info) {
                              return "Level" + std::to_string(info.param->level);
@@ -434,7 +535,11 @@ TEST(LayoutRules, BrokenRulesNameTheCar) {
         std::string broken;  // empty: none
     };
     const Case cases[] = {
-        {"a good layout", {{5, 3}, {5, 5}}, 9, ""},
+        {"a good layout", {{5, 3}, {6, 5}}, 9, ""},
+        {"over a car out of turn",
+         {{5, 3}, {5, 5}},
+         9,
+         "car 2 (y), tapped out of turn at release 1, drives over car 1 (red)"},
         {"outside the room", {{13, 3}, {5, 5}}, 9, "car 1 (red) parks outside the room"},
         {"one cell for two", {{5, 5}, {5, 5}}, 9, "car 2 (y) parks in the cell of car 1 (red)"},
         {"over the pause button", {{1, 0}, {5, 5}}, 9, "car 1 (red) drives over the pause button"},

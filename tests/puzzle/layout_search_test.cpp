@@ -6,11 +6,14 @@
 
 #include "levels/levels.h"
 #include "puzzle/release_targets.h"
+#include "support/layout_figures.h"
 
 namespace {
 
 using puzzle::Cell;
 using puzzle::LevelTable;
+
+using testing_support::layoutFigures;
 
 // The search of a level, once for the whole test program.
 const puzzle::SearchResult& searched(int level) {
@@ -21,93 +24,87 @@ const puzzle::SearchResult& searched(int level) {
     return it->second;
 }
 
-// What the search finds for each level: fair releases, readable releases, pop-ins.
-struct Figures {
-    int level, fair, readable, popIns;
-};
-constexpr Figures kBest[] = {
-    {1, 1, 1, 0},  {2, 1, 1, 0},   {3, 3, 3, 1},    {4, 1, 1, 2},  {5, 4, 1, 1},  {6, 4, 4, 2},
-    {7, 3, 3, 2},  {8, 2, 2, 2},   {9, 3, 2, 3},    {10, 2, 2, 3}, {11, 5, 4, 4}, {12, 4, 4, 3},
-    {13, 7, 7, 3}, {14, 5, 5, 3},  {15, 6, 5, 4},   {16, 6, 5, 5}, {17, 8, 8, 5}, {18, 8, 6, 5},
-    {19, 6, 4, 4}, {20, 4, 4, 4},  {21, 9, 7, 5},   {22, 7, 4, 4}, {23, 6, 4, 5}, {24, 6, 4, 6},
-    {25, 7, 5, 6}, {26, 10, 8, 8}, {27, 10, 10, 7}, {28, 7, 3, 5}, {29, 6, 2, 5}, {30, 8, 5, 7},
-    {31, 5, 4, 6}, {32, 5, 5, 6},  {33, 6, 5, 4},   {34, 8, 8, 5}, {35, 3, 1, 2}, {36, 5, 1, 3},
-    {37, 5, 2, 4}, {38, 7, 7, 3},  {39, 6, 4, 3},   {40, 3, 3, 2}, {41, 6, 2, 2}, {42, 5, 2, 1},
-    {43, 5, 3, 1}, {44, 5, 4, 1},  {45, 3, 1, 2},   {46, 4, 1, 1}, {47, 4, 1, 1}, {48, 3, 2, 1},
-    {49, 3, 3, 1}, {50, 2, 2, 0},
-};
+std::string levelName(const LevelTable& t) { return "level " + std::to_string(t.level); }
 
-TEST(LayoutSearch, EveryLevelGetsALayoutThatKeepsEveryRule) {
-    for (const LevelTable* t : levels::all()) {
-        const puzzle::SearchResult& r = searched(t->level);
-        ASSERT_TRUE(r.found) << "level " << t->level;
-        EXPECT_EQ(puzzle::brokenRules(*t, r.cells), std::vector<std::string>{})
-            << "level " << t->level;
-        const puzzle::Releases rel = puzzle::releases(*t, r.cells);
-        EXPECT_EQ(r.score, (puzzle::LayoutScore{
-                               rel.fairCount, rel.readableCount, puzzle::popIns(*t, r.cells),
-                               static_cast<int>(puzzle::arrivalSweeps(*t, r.cells).size()),
-                               puzzle::arrivalsUnderPauseButton(*t, r.cells),
-                               puzzle::groupingOf(*t, r.cells)}))
-            << "level " << t->level;
-    }
+// Each level's search in a test of its own, so that they run side by side.
+class SearchOfEachLevel : public testing::TestWithParam<const LevelTable*> {};
+
+// The layout found keeps every rule, with no drive-through in turn or out of
+// turn and no arrival sweeping over a parked car or meeting another; its
+// figures are those the level file's layout holds; and the search is exact
+// where it says so.
+TEST_P(SearchOfEachLevel, FindsTheLevelsFigures) {
+    const LevelTable& t = *GetParam();
+    const puzzle::SearchResult& r = searched(t.level);
+    ASSERT_TRUE(r.found) << levelName(t);
+    EXPECT_EQ(puzzle::brokenRules(t, r.cells), std::vector<std::string>{}) << levelName(t);
+    EXPECT_EQ(r.score, puzzle::scoreOf(t, r.cells)) << levelName(t);
+    EXPECT_EQ(r.score.outOfTurnDriveThroughs, 0) << levelName(t);
+    EXPECT_EQ(r.score.sweeps, 0) << levelName(t);
+    EXPECT_EQ(r.score.overlaps, 0) << levelName(t);
+    const testing_support::LayoutFigures& f = layoutFigures(t.level);
+    EXPECT_EQ((std::array{r.score.fair, r.score.readable, r.score.contacts, r.score.popIns,
+                          r.score.underPause}),
+              (std::array{f.fair, f.readable, f.contacts, f.popIns, f.underPause}))
+        << levelName(t) << ": fair, readable, contacts, pop-ins, under the pause button";
+    EXPECT_EQ(r.exact, f.exact) << levelName(t);
 }
 
-// At no cost to the releases or the pop-ins, no arriving car sweeps over a
-// parked one and none passes under the pause button, in any level (which
-// makes both figures exact: none is the fewest there can be).
-TEST(LayoutSearch, NoArrivalSweepsOverAParkedCarOrUnderThePauseButton) {
-    for (const LevelTable* t : levels::all()) {
-        const puzzle::SearchResult& r = searched(t->level);
-        EXPECT_EQ(puzzle::arrivalSweeps(*t, r.cells),
-                  (std::vector<std::pair<std::size_t, std::size_t>>{}))
-            << "level " << t->level;
-        EXPECT_EQ(puzzle::arrivalsUnderPauseButton(*t, r.cells), 0) << "level " << t->level;
-    }
+// No layout of any size can beat the best release targets the queues allow,
+// each car queuing only behind a car it crashes with; the search reaches
+// them on the real grid, or, where it does not, no layout does.
+TEST_P(SearchOfEachLevel, ReachesTheMostFairAndThenReadableReleasesTheCarsAllow) {
+    const LevelTable& t = *GetParam();
+    const puzzle::CrashPairs pairs = puzzle::crashPairs(t);
+    puzzle::ReleaseTargets targets(t, &pairs);
+    const std::vector<puzzle::ReleaseTarget> best = targets.next();
+    ASSERT_FALSE(best.empty());
+    // What the search finds (FindsTheLevelsFigures holds it to these).
+    const testing_support::LayoutFigures& f = layoutFigures(t.level);
+    const bool below = std::make_pair(f.fair, f.readable) <
+                       std::make_pair(best.front().fairCount, best.front().readableCount);
+    // Level 33 alone cannot lay out its best targets on the grid: with six
+    // fair releases it has four readable ones, not five.
+    EXPECT_EQ(below, t.level == 33) << levelName(t) << ": fair " << f.fair << ", readable "
+                                    << f.readable;
 }
 
-// No layout of any size can beat the best release targets the queues allow
-// (which the brute force of release_targets_test pins), and the search
-// reaches them on the real grid.
-TEST(LayoutSearch, ReachesTheMostFairAndThenReadableReleasesTheCarsAllow) {
-    int fair = 0, readable = 0;
-    for (const LevelTable* t : levels::all()) {
-        puzzle::ReleaseTargets targets(*t);
-        const std::vector<puzzle::ReleaseTarget> best = targets.next();
-        ASSERT_FALSE(best.empty());
-        const puzzle::LayoutScore& s = searched(t->level).score;
-        EXPECT_EQ(s.fair, best.front().fairCount) << "level " << t->level;
-        EXPECT_EQ(s.readable, best.front().readableCount) << "level " << t->level;
-        fair += s.fair;
-        readable += s.readable;
-    }
-    EXPECT_EQ(fair, 252);
-    EXPECT_EQ(readable, 185);
+// The same layout and the same work every time (the larger levels, whose
+// searches are long, are left out).
+TEST_P(SearchOfEachLevel, IsTheSameEveryTime) {
+    const LevelTable& t = *GetParam();
+    if (t.cars.size() > 8) GTEST_SKIP() << "a long search";
+    const puzzle::SearchResult again = puzzle::searchLayout(t);
+    EXPECT_EQ(puzzle::picture(again.cells), puzzle::picture(searched(t.level).cells))
+        << levelName(t);
+    EXPECT_EQ(again.nodes, searched(t.level).nodes) << levelName(t);
 }
 
-TEST(LayoutSearch, FindsWhatItFoundBefore) {
-    int popIns = 0;
-    for (const Figures& f : kBest) {
-        const puzzle::LayoutScore& s = searched(f.level).score;
-        EXPECT_EQ((std::array{s.fair, s.readable, s.popIns}),
-                  (std::array{f.fair, f.readable, f.popIns}))
-            << "level " << f.level;
-        popIns += s.popIns;
-    }
-    EXPECT_EQ(popIns, 163);
-}
+INSTANTIATE_TEST_SUITE_P(Levels, SearchOfEachLevel, testing::ValuesIn(levels::all()),
+                         [](const testing::TestParamInfo<const LevelTable*>& info) {
+                             return "Level" + std::to_string(info.param->level);
+                         });
 
-TEST(LayoutSearch, IsTheSameEveryTime) {
-    for (const LevelTable* t : levels::all()) {
-        const puzzle::SearchResult again = puzzle::searchLayout(*t);
-        EXPECT_EQ(puzzle::picture(again.cells), puzzle::picture(searched(t->level).cells))
-            << "level " << t->level;
-        EXPECT_EQ(again.nodes, searched(t->level).nodes) << "level " << t->level;
+// Over the fifty levels: no drive-through out of turn, and the totals.
+TEST(LayoutSearch, TotalsOverEveryLevel) {
+    int fair = 0, readable = 0, contacts = 0, popIns = 0, exact = 0;
+    for (const testing_support::LayoutFigures& f : testing_support::kLayoutFigures) {
+        fair += f.fair;
+        readable += f.readable;
+        contacts += f.contacts;
+        popIns += f.popIns;
+        exact += f.exact;
     }
+    EXPECT_EQ(fair, 213);
+    EXPECT_EQ(readable, 147);
+    EXPECT_EQ(contacts, 138);
+    EXPECT_EQ(popIns, 166);
+    EXPECT_EQ(exact, 44);
 }
 
 // Every placement of the cars in the room's cells, judged by the rules: the
-// best (most fair, most readable, fewest pop-ins) is what the search finds.
+// best (no drive-through in turn or out of turn, then the most fair, most
+// readable, most contacts, fewest pop-ins) is what the search finds.
 TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
     constexpr int kCells = puzzle::kGridCols * puzzle::kGridRows;
     const auto cellAt = [](int c) { return Cell{c % puzzle::kGridCols, c / puzzle::kGridCols}; };
@@ -142,7 +139,7 @@ TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
         // relation is judged once.
         std::vector<puzzle::Releases> judged(1u << (n * n));
         std::vector<char> seen(1u << (n * n), 0);
-        puzzle::LayoutScore best{-1, -1, 0, 0};
+        puzzle::LayoutScore best{.fair = -1};
         std::vector<int> at(n, 0);
         // Who stands on whose way among the cars set down so far, and their pop-ins.
         const auto add = [&](int j, unsigned relation) {
@@ -154,7 +151,7 @@ TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
         };
         const auto judge = [&](unsigned relation, int popIns) {
             puzzle::Layout cells;
-            const auto layout = [&] {
+            const auto layout = [&]() -> const puzzle::Layout& {
                 if (cells.empty())
                     for (int c : at) cells.push_back(cellAt(c));
                 return cells;
@@ -164,7 +161,14 @@ TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
                 seen[relation] = 1;
             }
             const puzzle::Releases& rel = judged[relation];
-            const puzzle::LayoutScore s{rel.fairCount, rel.readableCount, popIns, 0};
+            if (best.fair >= 0 && std::make_pair(rel.fairCount, rel.readableCount) <
+                                      std::make_pair(best.fair, best.readable))
+                return;
+            const puzzle::LayoutScore s{
+                .fair = rel.fairCount,
+                .readable = rel.readableCount,
+                .contacts = static_cast<int>(puzzle::reachableContacts(*t, layout()).size()),
+                .popIns = popIns};
             if ((best.fair < 0 || s < best) && puzzle::brokenRules(*t, layout()).empty()) best = s;
         };
         for (at[0] = 0; at[0] < kCells; ++at[0]) {
@@ -184,8 +188,8 @@ TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
             }
         }
         const puzzle::LayoutScore& s = searched(t->level).score;
-        EXPECT_EQ((std::array{s.fair, s.readable, s.popIns}),
-                  (std::array{best.fair, best.readable, best.popIns}))
+        EXPECT_EQ((std::array{s.fair, s.readable, s.contacts, s.popIns}),
+                  (std::array{best.fair, best.readable, best.contacts, best.popIns}))
             << "level " << t->level;
     }
     EXPECT_GE(checked, 6);

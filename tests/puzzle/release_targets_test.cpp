@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const Best& b) {
 // order along it: each car's row and column as a rank among the rows and
 // columns used. The brute force tries every such pair of rankings, judging
 // each with the layout rules themselves.
-Best bruteForce(const LevelTable& t) {
+Best bruteForce(const LevelTable& t, bool showsCrashes = false) {
     const int n = static_cast<int>(t.cars.size());
     std::vector<std::vector<int>> ranks;  // every ranking of n cars, ties allowed
     std::vector<int> r(n, 0);
@@ -78,6 +78,19 @@ Best bruteForce(const LevelTable& t) {
                         through = through || j > i;
                     }
             if (through) continue;
+            // Who stands on whose way no longer tells all: the order along a
+            // way decides what a car tapped out of turn meets first.
+            if (showsCrashes) {
+                if (puzzle::outOfTurnDriveThroughs(t, cells) > 0) continue;
+                const puzzle::Releases rel = puzzle::releases(t, cells);
+                if (rel.fairCount > best.fair ||
+                    (rel.fairCount == best.fair && rel.readableCount > best.readableAtFair)) {
+                    best.fair = rel.fairCount;
+                    best.readableAtFair = rel.readableCount;
+                }
+                best.readable = std::max(best.readable, rel.readableCount);
+                continue;
+            }
             auto it = judged.find(relation);
             if (it == judged.end()) {
                 EXPECT_TRUE(puzzle::drivingThrough(t, cells).empty());
@@ -94,8 +107,8 @@ Best bruteForce(const LevelTable& t) {
     return best;
 }
 
-Best fromTargets(const LevelTable& t) {
-    puzzle::ReleaseTargets targets(t);
+Best fromTargets(const LevelTable& t, const puzzle::CrashPairs* pairs = nullptr) {
+    puzzle::ReleaseTargets targets(t, pairs);
     const std::vector<puzzle::ReleaseTarget> first = targets.next();
     Best b;
     if (first.empty()) return b;
@@ -104,7 +117,8 @@ Best fromTargets(const LevelTable& t) {
     // The most readable releases of all: readable ones are fair ones too.
     for (int r = static_cast<int>(t.cars.size()); r > 0 && b.readable < 0; --r)
         for (puzzle::ReleaseSet set = 0; set < (1u << (t.cars.size() - 1)); ++set)
-            if (std::popcount(set) + 1 == r && puzzle::queuesMeet(t, puzzle::needsFor(t, set, set)))
+            if (std::popcount(set) + 1 == r &&
+                puzzle::queuesMeet(t, puzzle::needsFor(t, set, set), pairs))
                 b.readable = r;
     return b;
 }
@@ -158,6 +172,58 @@ TEST(ReleaseTargets, QueuesFindWhatEveryLayoutAllows) {
                      (c.kind == inert ? "i " : " ");
         EXPECT_EQ(fromTargets(t), bruteForce(t)) << chain;
     }
+}
+
+// With every car tapped out of turn showing its crash, the queues, each
+// active car queuing only behind a car it crashes with, find what every
+// layout allows on the small levels; on chains of four cars whose crash lists
+// are drawn at random, no layout does better than they say (a car met first
+// in its locked form as well as its free one can ask more of a layout than
+// the queues know, so there they may promise more).
+TEST(ReleaseTargets, QueuesFindWhatEveryLayoutShowingItsCrashesAllows) {
+    std::vector<LevelTable> tables;
+    for (const LevelTable* t : levels::all())
+        if (t->cars.size() <= 4) tables.push_back(*t);
+    const std::size_t levelsChecked = tables.size();
+    unsigned seed = 5;
+    const auto next = [&seed](unsigned m) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % m;
+    };
+    const puzzle::Exit exits[] = {L, R, U, D};
+    for (int k = 0; k < 16; ++k) {
+        std::vector<std::pair<puzzle::Exit, puzzle::Kind>> rows;
+        for (int i = 0; i < 4; ++i) rows.push_back({exits[next(4)], next(4) ? active : inert});
+        LevelTable t = cars(rows);
+        for (std::size_t i = 0; i < t.cars.size(); ++i) {
+            t.cars[i].free = "free" + std::to_string(i);
+            t.cars[i].locked = i ? "locked" + std::to_string(i) : "";
+        }
+        for (std::size_t i = 1; i < t.cars.size(); ++i) {
+            puzzle::CrashList list{{}, {t.cars[i].locked}};
+            for (std::size_t d = 0; d < t.cars.size(); ++d)
+                if (d != i && next(2)) list.members.push_back(next(2) ? t.cars[d].free : puzzle::parkedForm(t, d));
+            if (!list.members.empty()) t.crashLists.push_back(list);
+        }
+        tables.push_back(t);
+    }
+    int equal = 0;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const LevelTable& t = tables[i];
+        const puzzle::CrashPairs pairs = puzzle::crashPairs(t);
+        const Best queues = fromTargets(t, &pairs), layouts = bruteForce(t, true);
+        if (i < levelsChecked) {
+            EXPECT_EQ(queues, layouts) << "level " << t.level;
+            continue;
+        }
+        EXPECT_GE(std::make_pair(queues.fair, queues.readableAtFair),
+                  std::make_pair(layouts.fair, layouts.readableAtFair))
+            << "chain " << i;
+        EXPECT_GE(queues.readable, layouts.readable) << "chain " << i;
+        equal += queues == layouts;
+    }
+    EXPECT_GE(levelsChecked, 10u);
+    EXPECT_GE(equal, 12) << "the queues tell most chains exactly";
 }
 
 TEST(ReleaseTargets, EachCarNeedsACarOnItsWayFromTheLatestJudgedRelease) {
