@@ -2,8 +2,8 @@
 
 namespace levels {
 
-// G waits in OR's lane and goes down first; OB stands over OR; W waits on OB
-// with y queued behind it; B stands over W; pink waits on B.
+// y waits on G and then on B, which stand in its lane, and pink on OB; OR
+// and W stand clear of every car.
 extern const LevelTable kLevel14{
     .level = 14,
     .cars =
@@ -28,8 +28,7 @@ extern const LevelTable kLevel14{
              {"obj_OR_locked14_L", "L14_car_OR", "obj_W_locked14_R", "L14_car_W",
               "obj_Pin_locked14_L", "L14_car_pink", "obj_car_y_locked14_R", "L14_car_y"}},
         },
-    // Three vertical cars block four horizontal ones, so W and y share OB's
-    // lane, W in front. G parks high enough to still be leaving when OR parks.
+    // G parks high enough to still be leaving when OR parks.
     .layout =
         {
             ".............",

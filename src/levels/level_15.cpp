@@ -2,9 +2,8 @@
 
 namespace levels {
 
-// Red leads y up one column; red blocks pink (with W queued behind it) and y
-// blocks B; W stands under OB, OB in OR's lane, and OR under G, with B further
-// down G's column.
+// B waits on red and pink on y; OB, going down, waits on pink and then on W,
+// and G on B and then on OR. y, going up, stands clear.
 extern const LevelTable kLevel15{
     .level = 15,
     .cars =
@@ -32,8 +31,6 @@ extern const LevelTable kLevel15{
              {"L15_car_red", "obj_car_y_locked15_T", "L15_car_y", "obj_OB_locked15_D", "L15_car_OB",
               "obj_G_locked15_D", "L15_car_G"}},
         },
-    // Nothing earlier can block y, so it parks behind red in red's column,
-    // both far enough from the top that pink has parked before y is out.
     .layout =
         {
             ".............",

@@ -3,9 +3,7 @@
 namespace levels {
 
 // The four down-going cars go first, from the bottom of one column up: y, G,
-// pink, OB. Pink stands in the lane of OR and B (right), OB in the lane of
-// red and W (left). In each lane the earlier horizontal car stands in front
-// of the later one.
+// pink, OB. W waits on y, red on G, OR on pink and B on OB, each in its lane.
 extern const LevelTable kLevel20{
     .level = 20,
     .cars =

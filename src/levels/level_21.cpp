@@ -2,10 +2,8 @@
 
 namespace levels {
 
-// W, first, has an open lane; B (up, over W) and red (down) are inert and
-// stand clear. OR waits in their lane, OB queued behind it; pink stands under
-// OB, G waits in pink's lane, y under G (with W and B above it too), and DP
-// waits in y's lane.
+// W, first, has an open lane. OR waits on B and OB on red; G waits on pink,
+// which waits on OR and OB above it; DP waits on y, which waits on G, W and B.
 extern const LevelTable kLevel21{
     .level = 21,
     .cars =

@@ -2,11 +2,9 @@
 
 namespace levels {
 
-// Red, first, has an open lane. Pink and DP stand clear too: pink leaves
-// left after red and DP right after pink, so neither can wait on the car just
-// before it without one driving through the other. On the right y queues
-// behind pink and W stands over pink; OR has an open column with G and then B
-// under it; OB waits on W (and B) last of all.
+// Red, first, has an open lane, with DP behind it; pink stands clear. y
+// waits on pink; G waits on OR and B on G, in one column; OB waits on W and
+// then on B.
 extern const LevelTable kLevel22{
     .level = 22,
     .cars =

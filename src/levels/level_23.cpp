@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// G, first, stands over red, and red over W, in one column: red waits on G
-// and W on red. y's lane runs into red and DP's into W, with B behind DP;
-// pink, going down, waits on y below it, OR's lane runs into pink, and OB
-// waits on B below it.
+// G, first, stands over red and red over W in one column: red waits on G and
+// W on red. y waits on red, DP (behind y in its lane) on y, pink (going down)
+// on y, OR on W, B on pink and OB (going down) on B.
 extern const LevelTable kLevel23{
     .level = 23,
     .cars =

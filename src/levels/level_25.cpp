@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// Red, first, stands over DP in W's column, so W, going down, waits on it.
-// y heads its lane, with DP (which y lists) and then Gry behind it; OR, B
-// and OB, going up, queue in the last column below Gry and G. G, pink and y
-// stand clear of every car.
+// Red, first, and G, pink, y and W stand clear. DP waits on y and Gry on G,
+// in their lanes; OR, B and OB, going up, queue in the last column below DP
+// and Gry.
 extern const LevelTable kLevel25{
     .level = 25,
     .cars =

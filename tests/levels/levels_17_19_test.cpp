@@ -13,42 +13,50 @@ using testing_support::Level;
 using testing_support::Then;
 
 // Every active locked form sent off out of turn: its sounds, and the parked
-// car it crashes into (its blocker) or, with that car taken away, its
-// leave-room outcome. Inert locked forms take no tap at all.
+// car it crashes into or its leave-room outcome, at the releases that show
+// them; a car taken off the lot only where no play clears the way. Inert
+// locked forms take no tap at all.
 TEST(Levels17To19, LockedCarsSentOffOutOfTurn) {
     // clang-format off
     const std::vector<Case> cases{
         // Level 17: W, y, B and OR hold the list; it names pink, red, OB and G.
+        // Each active car meets a car it lists at every release before its
+        // turn: no play clears its way, so a car is taken off for its fail.
         {"y out of turn into pink", 17, {}, "obj_car_y_locked17_L", {"horn car"}, Then::Crash, "obj_Pin_locked17_T"},
-        {"y out of turn with pink taken away", 17, {.cleared = {"obj_Pin_locked17_T"}}, "obj_car_y_locked17_L",
-         {"horn car"}, Then::Delayed},
+        {"y out of turn with pink taken off the lot meets nobody: a delayed fail", 17,
+         {.cleared = {"obj_Pin_locked17_T"}}, "obj_car_y_locked17_L", {"horn car"}, Then::Delayed},
         {"B out of turn into red", 17, {}, "obj_B_locked17_L", {"car"}, Then::Crash, "obj_red_locked17_D"},
-        {"B out of turn with red taken away", 17, {.cleared = {"obj_red_locked17_D"}}, "obj_B_locked17_L", {"car"},
-         Then::Delayed},
+        {"B out of turn with red taken off the lot meets nobody: a delayed fail", 17,
+         {.cleared = {"obj_red_locked17_D"}}, "obj_B_locked17_L", {"car"}, Then::Delayed},
         {"OR out of turn into OB", 17, {}, "obj_OR_locked17_R", {"car"}, Then::Crash, "obj_OB_locked17_D"},
-        {"OR out of turn with OB taken away", 17, {.cleared = {"obj_OB_locked17_D"}}, "obj_OR_locked17_R", {"car"},
-         Then::Immediate},
-        // G holds no list: OR's locked form, which lists it, catches it, and so
-        // would the first car's free form standing in its way.
+        {"OR out of turn with OB taken off the lot meets nobody: an immediate fail", 17,
+         {.cleared = {"obj_OB_locked17_D"}}, "obj_OR_locked17_R", {"car"}, Then::Immediate},
+        // G holds no list: OR's forms, which list it, catch it, and so would the
+        // first car's free form, which no play puts in its way.
         {"G out of turn into OR", 17, {}, "obj_G_locked17_T", {"horn car"}, Then::Crash, "obj_OR_locked17_R"},
-        {"G out of turn with OR taken away", 17, {.cleared = {"obj_OR_locked17_R"}}, "obj_G_locked17_T", {"horn car"},
-         Then::Immediate},
-        {"G out of turn into a W set down in its way", 17, {.placed = {"L17_car_W", 10, 3}}, "obj_G_locked17_T",
-         {"horn car"}, Then::Crash, "L17_car_W"},
+        {"G out of turn once OB has gone, into OR's free form", 17, {6}, "obj_G_locked17_T", {"horn car"},
+         Then::Crash, "L17_car_OR"},
+        {"G out of turn with OR taken off the lot meets nobody: an immediate fail", 17,
+         {.cleared = {"obj_OR_locked17_R"}}, "obj_G_locked17_T", {"horn car"}, Then::Immediate},
+        {"G out of turn into the first car set down in its way", 17, {.placed = {"L17_car_W", 10, 3}},
+         "obj_G_locked17_T", {"horn car"}, Then::Crash, "L17_car_W"},
         {"pink's locked form is inert", 17, {}, "obj_Pin_locked17_T", {""}, Then::Ignores},
         {"red's locked form is inert", 17, {}, "obj_red_locked17_D", {""}, Then::Ignores},
         {"OB's locked form is inert", 17, {}, "obj_OB_locked17_D", {""}, Then::Ignores},
 
         // Level 18: red, OR, OB and B hold the list; it names G, y, pink and W.
+        // Here too no play clears an active car's way before its turn.
         {"OR out of turn into G", 18, {}, "obj_OR_locked18_L", {"car"}, Then::Crash, "obj_G_locked18_D"},
-        {"OR out of turn with G taken away", 18, {.cleared = {"obj_G_locked18_D"}}, "obj_OR_locked18_L", {"car"},
-         Then::Delayed},
+        {"OR out of turn with G taken off the lot meets nobody: a delayed fail", 18,
+         {.cleared = {"obj_G_locked18_D"}}, "obj_OR_locked18_L", {"car"}, Then::Delayed},
         {"OB out of turn into y", 18, {}, "obj_OB_locked18_R", {"car"}, Then::Crash, "obj_car_y_locked18_T"},
-        {"OB out of turn with y taken away", 18, {.cleared = {"obj_car_y_locked18_T"}}, "obj_OB_locked18_R", {"car"},
-         Then::Delayed},
+        {"OB out of turn once OR has gone, into y's free form", 18, {3}, "obj_OB_locked18_R", {"car"}, Then::Crash,
+         "L18_car_y"},
+        {"OB out of turn with y taken off the lot meets nobody: a delayed fail", 18,
+         {.cleared = {"obj_car_y_locked18_T"}}, "obj_OB_locked18_R", {"car"}, Then::Delayed},
         {"B out of turn into W", 18, {}, "obj_B_locked18_L", {"car"}, Then::Crash, "obj_W_locked18_T"},
-        {"B out of turn with W taken away", 18, {.cleared = {"obj_W_locked18_T"}}, "obj_B_locked18_L", {"car"},
-         Then::Immediate},
+        {"B out of turn with W taken off the lot meets nobody: an immediate fail", 18,
+         {.cleared = {"obj_W_locked18_T"}}, "obj_B_locked18_L", {"car"}, Then::Immediate},
         // No car's way holds pink: its form set down in B's way.
         {"B out of turn into a pink set down in its way", 18,
          {.cleared = {"obj_W_locked18_T"}, .placed = {"obj_Pin_locked18_D", 8, 5}}, "obj_B_locked18_L", {"car"},
@@ -60,12 +68,13 @@ TEST(Levels17To19, LockedCarsSentOffOutOfTurn) {
 
         // Level 19: the first car holds no list; OB and G crash into it through their own.
         {"OB out of turn into B", 19, {}, "obj_OB_locked19_L", {"car"}, Then::Crash, "L19_car_B"},
-        {"OB out of turn with B taken away", 19, {.cleared = {"L19_car_B"}}, "obj_OB_locked19_L", {"car"},
-         Then::Delayed},
+        // OB, second in the chain, meets B whenever it is tapped out of turn.
+        {"OB out of turn with B taken off the lot meets nobody: a delayed fail", 19, {.cleared = {"L19_car_B"}},
+         "obj_OB_locked19_L", {"car"}, Then::Delayed},
         // G's lane is open from the start: the first car's free form set down in its way.
-        {"G out of turn into a B set down in its way", 19, {.placed = {"L19_car_B", 6, 2}}, "obj_G_locked19_R",
-         {"horn car"}, Then::Crash, "L19_car_B"},
-        {"G out of turn meets nobody", 19, {}, "obj_G_locked19_R", {"horn car"}, Then::Delayed},
+        {"G out of turn into the first car set down in its way", 19, {.placed = {"L19_car_B", 6, 2}},
+         "obj_G_locked19_R", {"horn car"}, Then::Crash, "L19_car_B"},
+        {"G out of turn meets nobody: a delayed fail", 19, {}, "obj_G_locked19_R", {"horn car"}, Then::Delayed},
         {"pink's locked form is inert", 19, {}, "obj_Pin_locked19_T", {""}, Then::Ignores},
         {"red's locked form is inert", 19, {}, "obj_red_locked19_R", {""}, Then::Ignores},
         {"y's locked form is inert", 19, {}, "obj_car_y_locked19_L", {""}, Then::Ignores},
