@@ -39,8 +39,8 @@ const std::vector<Case> kLevel39{
              "leaves as its free form and releases OR",
      .level = 39, .before = {.sent = 2}, .tapped = "obj_Gry_locked39_T", .heard = {"horn car"},
      .then = Then::ReleasedOnItsWay, .onItsWay = {.after = 1, .beforeNeeds = 19, .needs = 46}},
-    {"Gry out of turn passes over G's free form, set down in its way with pink and y taken off the lot as no play "
-     "can, which it does not list: a delayed fail", 39,
+    {"with pink and y taken off the lot and G's free form set down in Gry's way, as no play can, Gry out of turn "
+     "passes over G, which it does not list: a delayed fail", 39,
      {.cleared = {"obj_Pin_locked39_L", "obj_car_y_locked39_R", "L39_car_G"}, .placed = {"L39_car_G", 11, 2}},
      "obj_Gry_locked39_T", {"horn car"}, Then::Delayed, "", "L39_car_G"},
     {"and over W's locked form, set down likewise, while G still answers", 39,
