@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// red leaves first, down an empty column: G and y wait on its right in
-// its row to leave left, and OR over y to go down. Gry waits under W; OB
-// and W, inert, stand on empty lanes.
+// red leaves first, down an empty column, and G waits on it in their lane.
+// Gry waits under OB, G and y in its column, OR over W in its; OB, y and W,
+// inert, stand on empty lanes.
 extern const LevelTable kLevel36{
     .level = 36,
     .cars =

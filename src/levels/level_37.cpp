@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// y leaves first; red over it and DP stand on empty lanes. B waits under
-// DP in its column and OR over W in its; OB and W, inert, stand on empty
-// columns. A wrong tap on B runs it into DP.
+// y leaves first; red and DP over it stand on empty lanes. B waits under
+// all three in their column and OR over W in its; OB and W, inert, stand on
+// empty columns. A wrong tap on B runs it into the nearest still there.
 extern const LevelTable kLevel37{
     .level = 37,
     .cars =

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// G leaves first, down an empty column; OR waits for it in their lane, W
-// under OR for OR and pink, and Gry under y for y. pink and y, inert, stand
-// on empty lanes; a wrong tap on Gry runs it into y.
+// G leaves first, down an empty column; pink waits on it in their lane, Gry
+// under pink and y, OR on Gry in their lane and W under OR. y, inert, stands
+// on an empty lane; a wrong tap on Gry runs it into pink.
 extern const LevelTable kLevel39{
     .level = 39,
     .cars =

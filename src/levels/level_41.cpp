@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// W waits over Gry in one column, both to leave down; y with red behind
-// it waits for W in its lane, DP with pink behind it for Gry in its. A
-// wrong tap on W drives it over the parked Gry (they list nothing of each
-// other) and out of the lot untouched.
+// Gry leaves first, down an empty column, and pink waits on it in their
+// lane; y waits on W in its. W goes down an empty column of its own, so a
+// wrong tap on W drives it out of the lot untouched; DP and red, inert,
+// stand on empty lanes.
 extern const LevelTable kLevel41{
     .level = 41,
     .cars =

@@ -2,10 +2,10 @@
 
 namespace levels {
 
-// A column of three: red, first, on top leaves left, DP under it leaves
-// left too, and pink at the bottom goes up once both have gone. OB waits
-// on pink, which stands in its lane, to leave right; Gry leaves right along
-// a lane of its own. A wrong tap on pink runs it into DP.
+// A column of four: DP, Gry and red, first, each leave along an empty lane
+// (Gry right, the others left), and pink at the bottom goes up once all
+// three have; OB waits on pink in its lane. A wrong tap on pink runs it into
+// the nearest still there.
 extern const LevelTable kLevel43{
     .level = 43,
     .cars =

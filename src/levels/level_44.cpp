@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// G, first, leaves left along a lane of its own. DP with OB and B behind
-// it queue to leave right; Gry waits up the column over B, the last of the
-// queue, to leave down. A wrong tap on Gry runs it into B.
+// G, first, leaves left from under Gry. DP with OB and B behind it queue to
+// leave right; Gry waits over G and B, the last of the queue, to leave down.
+// A wrong tap on Gry runs it into G, or once G has gone into B.
 extern const LevelTable kLevel44{
     .level = 44,
     .cars =

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// B, first, leaves right along a lane of its own; G leaves left along
-// another, with Gry under it in its column, so Gry can only go up once G
-// has, and a wrong tap on Gry runs it into G.
+// B, first, and G over it stand in Gry's column, B to leave right and G
+// left, each along an empty lane; Gry waits under both, and a wrong tap on
+// Gry runs it into B, or once B has gone into G.
 extern const LevelTable kLevel48{
     .level = 48,
     .cars =

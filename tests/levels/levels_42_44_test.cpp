@@ -17,10 +17,10 @@ using testing_support::Then;
 // Layouts, by cell (column, row):
 //   42: OR (2,2); pink (10,3) in front of W (11,3); G (11,4) in front of
 //       OB (12,4)
-//   43: red (11,3) over DP (11,4) over pink (11,5); OB (2,5) in pink's
-//       lane; Gry (2,6)
-//   44: Gry (0,2); G (11,3); B (0,4), OB (1,4), DP (2,4) in one lane, DP in
-//       front, and B under Gry
+//   43: DP (11,1), Gry (11,2) and red (11,3) over pink (11,4); OB (2,4) in
+//       pink's lane
+//   44: Gry (0,2) over G (0,3); B (0,4), OB (1,4), DP (2,4) in one lane, DP
+//       in front, and B under G
 // clang-format off
 const std::vector<Case> kLevel42{
     {"the whole chain: once pink has gone no car lists anything, and the clear comes at once", 42, {}, kEveryCar,
@@ -49,21 +49,25 @@ const std::vector<Case> kLevel43{
     {"Gry's inert locked form ignores a tap", 43, {}, "obj_Gry_locked43_R", {""}, Then::Ignores},
     {"DP's inert locked form ignores a tap", 43, {}, "obj_Dpink_locked43_L", {""}, Then::Ignores},
     {"OB's inert locked form ignores a tap", 43, {}, "obj_OB_locked43_R", {""}, Then::Ignores},
-    {"pink out of turn honks and runs into DP", 43, {}, "obj_Pin_locked43_T", {"horn car"}, Then::Crash,
-     "obj_Dpink_locked43_L"},
-    {"pink out of turn with DP taken away runs into red's free form, which its locked form lists", 43,
-     {.cleared = {"obj_Dpink_locked43_L"}}, "obj_Pin_locked43_T", {"horn car"}, Then::Crash, "L43_car_red"},
-    {"pink out of turn once red has gone, with DP taken away, meets nothing: a delayed fail, while Gry still "
-     "answers", 43, {.sent = 1, .cleared = {"obj_Dpink_locked43_L"}}, "obj_Pin_locked43_T", {"horn car"},
-     Then::Delayed, "", "", {"L43_car_Gry", "horn car obj_smoke02"}},
+    {"pink out of turn honks and runs into red's free form, which its locked form lists", 43, {},
+     "obj_Pin_locked43_T", {"horn car"}, Then::Crash, "L43_car_red"},
+    {"pink out of turn as red drives off runs on into Gry", 43, {.sent = 1, .lead = 5}, "obj_Pin_locked43_T",
+     {"horn car"}, Then::Crash, "obj_Gry_locked43_R"},
+    {"pink out of turn, once red has gone, runs into Gry's free form", 43, {.sent = 1}, "obj_Pin_locked43_T",
+     {"horn car"}, Then::Crash, "L43_car_Gry"},
+    {"pink out of turn, once Gry has gone, runs into DP's free form", 43, {.sent = 2}, "obj_Pin_locked43_T",
+     {"horn car"}, Then::Crash, "L43_car_DP"},
+    {"pink out of turn as DP drives off finds its column clear: a delayed fail, while DP still answers", 43,
+     {.sent = 3, .lead = 1}, "obj_Pin_locked43_T", {"horn car"}, Then::Delayed, "", "",
+     {"L43_car_DP", "horn car obj_smoke02"}},
     {"red in turn is caught by pink's standing locked form, though red holds no list", 43,
      {.placed = {"obj_Pin_locked43_T", 8, 3}}, "L43_car_red", {"car"}, Then::Crash, "obj_Pin_locked43_T"},
-    {"and so is Gry", 43, {.sent = 1, .placed = {"obj_Pin_locked43_T", 6, 6}}, "L43_car_Gry",
+    {"and so is Gry", 43, {.sent = 1, .placed = {"obj_Pin_locked43_T", 12, 2}}, "L43_car_Gry",
      {"horn car obj_smoke02"}, Then::Crash, "obj_Pin_locked43_T"},
-    {"and so is DP", 43, {.sent = 2, .placed = {"obj_Pin_locked43_T", 8, 4}}, "L43_car_DP",
+    {"and so is DP", 43, {.sent = 2, .placed = {"obj_Pin_locked43_T", 8, 1}}, "L43_car_DP",
      {"horn car obj_smoke02"}, Then::Crash, "obj_Pin_locked43_T"},
     {"no horizontal car lists another: Gry in turn drives over OB's locked form set in its way", 43,
-     {.sent = 1, .cleared = {"obj_OB_locked43_R"}, .placed = {"obj_OB_locked43_R", 6, 6}}, "L43_car_Gry",
+     {.sent = 1, .cleared = {"obj_OB_locked43_R"}, .placed = {"obj_OB_locked43_R", 12, 2}}, "L43_car_Gry",
      {"horn car obj_smoke02"}, Then::Drives, "", "obj_OB_locked43_R"},
     {"pink's free form, its listed cars gone, can still meet OB's locked form", 43,
      {.sent = 3, .placed = {"obj_OB_locked43_R", 11, 1}}, "L43_car_pink", {"horn car"}, Then::Crash,
@@ -76,16 +80,17 @@ const std::vector<Case> kLevel44{
     {"DP's inert locked form ignores a tap", 44, {}, "obj_Dpink_locked44_R", {""}, Then::Ignores},
     {"OB's inert locked form ignores a tap", 44, {}, "obj_OB_locked44_R", {""}, Then::Ignores},
     {"B's inert locked form ignores a tap", 44, {}, "obj_B_locked44_R", {""}, Then::Ignores},
-    {"Gry out of turn honks and runs into B", 44, {}, "obj_Gry_locked44_D", {"horn car"}, Then::Crash,
-     "obj_B_locked44_R"},
-    {"Gry out of turn with B taken away meets nothing: a delayed fail, while G still answers", 44,
-     {.cleared = {"obj_B_locked44_R"}}, "obj_Gry_locked44_D", {"horn car"}, Then::Delayed, "", "",
-     {"L44_car_G", "car"}},
-    {"Gry's locked form lists G's free form", 44,
-     {.cleared = {"obj_B_locked44_R", "L44_car_G"}, .placed = {"L44_car_G", 0, 6}}, "obj_Gry_locked44_D",
-     {"horn car"}, Then::Crash, "L44_car_G"},
-    {"G in turn is caught by Gry's standing locked form, though G holds no list", 44,
-     {.placed = {"obj_Gry_locked44_D", 6, 3}}, "L44_car_G", {"car"}, Then::Crash, "obj_Gry_locked44_D"},
+    {"Gry out of turn honks and runs into G's free form", 44, {}, "obj_Gry_locked44_D", {"horn car"}, Then::Crash,
+     "L44_car_G"},
+    {"Gry out of turn, once G has gone, runs into B", 44, {.sent = 1}, "obj_Gry_locked44_D", {"horn car"},
+     Then::Crash, "obj_B_locked44_R"},
+    {"Gry out of turn, once OB has gone, runs into B's free form", 44, {.sent = 3}, "obj_Gry_locked44_D",
+     {"horn car"}, Then::Crash, "L44_car_B"},
+    {"Gry out of turn as B drives off finds its column clear: a delayed fail, while B still answers", 44,
+     {.sent = 4, .lead = 1}, "obj_Gry_locked44_D", {"horn car"}, Then::Delayed, "", "", {"L44_car_B", "horn car"}},
+    {"G, set down in Gry's lane as no play lays it, is caught by Gry's standing locked form, though G holds no "
+     "list", 44, {.cleared = {"L44_car_G"}, .placed = {"L44_car_G", 6, 2}}, "L44_car_G", {"car"}, Then::Crash,
+     "obj_Gry_locked44_D"},
     {"and so is OB", 44, {.sent = 2, .placed = {"obj_Gry_locked44_D", 6, 4}}, "L44_car_OB", {"horn car obj_smoke"},
      Then::Crash, "obj_Gry_locked44_D"},
     {"OB in turn drives over B's locked form set in its way, which lists nothing of it", 44,
