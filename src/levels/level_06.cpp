@@ -2,8 +2,8 @@
 
 namespace levels {
 
-// Pink waits under W, y behind pink in its lane and red above y. y's free
-// form holds no list: once y is released it crashes with nothing.
+// Pink waits under W and y behind pink in its lane; red stands clear under
+// y. y's free form holds no list: once y is released it crashes with nothing.
 extern const LevelTable kLevel06{
     .level = 6,
     .cars =

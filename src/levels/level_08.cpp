@@ -2,8 +2,8 @@
 
 namespace levels {
 
-// y heads OB's lane, so OB waits for it, and W waits under pink. Red and
-// pink stand clear, in lanes of their own.
+// y stands in OB's lane, so OB waits for it, and W, going up, waits under
+// red, OB and pink in one column. Red and pink stand clear.
 extern const LevelTable kLevel08{
     .level = 8,
     .cars =

@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// OR waits under W, pink above OB and red behind pink in the top lane. OB
-// leaves against W, the only car before it, and stands clear; y's locked
-// form is inert and stands clear too.
+// Red waits behind OR, y and pink in the top lane, and pink, going down, on
+// W and OB under it. OB stands clear; OR's and y's locked forms are inert
+// and stand clear too.
 extern const LevelTable kLevel09{
     .level = 9,
     .cars =

@@ -2,8 +2,8 @@
 
 namespace levels {
 
-// W heads the middle column and OR's lane: red waits above W, OR beside it
-// with OB behind, y under OR and pink behind red.
+// Pink waits behind W, red above OR, and OB behind red and y in their lane.
+// OR and y stand clear.
 extern const LevelTable kLevel10{
     .level = 10,
     .cars =

@@ -2,10 +2,8 @@
 
 namespace levels {
 
-// The top lane is a queue from the right: OR waits on OB, OB on W and W on
-// pink. B could stand in the way of only one of red and y, which would make
-// no release fairer, so both stand clear beside it; pink's locked form is
-// inert.
+// Red waits under B, W behind red and y in their lane, and OB behind pink's
+// inert form. y and OR stand clear.
 extern const LevelTable kLevel11{
     .level = 11,
     .cars =

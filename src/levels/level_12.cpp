@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// B waits above pink; W waits under red, y behind W in its lane, OB under
-// W and OR behind OB. Red leaves against pink, the only car before it, so
-// its lane is clear.
+// y waits behind W's inert form, OB under pink and y, B above red and OR
+// behind B. Red leaves against pink, the only car before it, so its lane is
+// clear.
 extern const LevelTable kLevel12{
     .level = 12,
     .cars =

@@ -245,22 +245,25 @@ TEST(Failing, ADelayedFailComesTwentyStepsLaterWhilePlayGoesOn) {
 }
 
 TEST(Failing, ACrashDuringAPendingDelayedFailIsTheOnlyFailScreen) {
-    Level w(6);
+    Level w(7);
     w.settle();
-    w.tapAndStep("L6_car_W");
-    for (int i = 0; i < 9; ++i) w.rt.step();  // W drives clear of pink's column
-    w.tapAndStep("obj_Pin_locked06_T");       // up past where W stood, out through the top
-    const long pinkTapped = w.rt.stepNumber();
+    w.tapAndStep("L7_car_pink");
+    for (int i = 0; i < 9; ++i) w.rt.step();  // pink drives clear of W's column
+    w.tapAndStep("obj_W_locked07_T");         // up past where pink stood, out through the top
+    const long wTapped = w.rt.stepNumber();
     w.stepsUntil([&] { return w.stepOf("sound out_crash") >= 0; });
-    const long pinkOut = w.stepOf("sound out_crash");
-    ASSERT_GT(pinkOut, pinkTapped);
-    w.tapAndStep("obj_red_locked06_D");  // down into y, whose locked form lists red
+    const long wOut = w.stepOf("sound out_crash");
+    ASSERT_GT(wOut, wTapped);
+    w.tapAndStep("obj_car_y_locked07_L");  // left into red's inert form beside it, which y lists
     w.stepsUntil([&] { return w.failed(); });
-    EXPECT_LT(w.rt.stepNumber(), pinkOut + 20);
+    EXPECT_LT(w.rt.stepNumber(), wOut + 20);
     EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1);
+    const engine::Instance* y = w.find("obj_car_y_locked07_L");
+    ASSERT_NE(y, nullptr);
+    EXPECT_NE(w.overlapping(*y, "obj_red_locked07_T"), nullptr);
     for (int i = 0; i < 100; ++i) w.rt.step();
     EXPECT_EQ(w.liveCount("obj_restart_L1"), 1);  // the pending fail never ends
-    EXPECT_EQ(w.count(std::to_string(pinkTapped) + " sound car"), 1);
+    EXPECT_EQ(w.count(std::to_string(wTapped) + " sound car"), 1);
 }
 
 TEST(Failing, AStandingHolderCatchesACarWithoutAList) {
@@ -298,19 +301,40 @@ TEST(Level1, TheHintGoesOnlyWhenAFreeCarIsDrivenOffAfterItSettled) {
     EXPECT_EQ(w.liveCount("obj_sendcars02"), 0);
 }
 
-TEST(Level6, OnceYIsReleasedNothingCrashesWithIt) {
-    Level w(6);
-    w.settle();
-    w.tapAndStep("L6_car_W");
-    w.stepsUntil([&] { return w.rt.firstLive("L6_car_pink") != nullptr; });
-    w.tapAndStep("L6_car_pink");
-    w.stepsUntil([&] { return w.rt.firstLive("L6_car_y") != nullptr; });
-    // Red out of turn drives down through y's free form and fails only by leaving.
-    w.tapAndStep("obj_red_locked06_D");
-    w.stepsUntil([&] { return w.failed(); });
-    const engine::Instance* red = w.find("obj_red_locked06_D");
-    ASSERT_NE(red, nullptr);
-    EXPECT_FALSE(red->inRoom);
+// y's locked form lists red, its free form lists nothing. No play of the lot
+// brings red into y's lane (red parks under y and leaves down), so a red
+// locked form is set down in it, beside y.
+TEST(Level6, OnlyYsLockedFormCrashesWithRedSetDownInItsLane) {
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "y released, in turn" : "y out of turn");
+        Level w(6);
+        w.settle();
+        if (released) {
+            w.tapAndStep("L6_car_W");
+            w.stepsUntil([&] { return w.rt.firstLive("L6_car_pink") != nullptr; });
+            w.tapAndStep("L6_car_pink");
+            w.stepsUntil([&] { return w.rt.firstLive("L6_car_y") != nullptr; });
+        }
+        const engine::Instance* red = w.place("obj_red_locked06_D", 10, 4);
+        const std::string y = released ? "L6_car_y" : "obj_car_y_locked06_L";
+        const std::size_t m = w.mark();
+        w.tapAndStep(y);
+        if (released) {
+            // Over the red form and out of the room, releasing red.
+            for (int i = 0; i < 3; ++i) w.rt.step();
+            EXPECT_TRUE(w.find(y)->box().overlaps(red->box()));
+            w.stepsUntil([&] { return w.find(y) == nullptr || w.failed(); });
+            EXPECT_FALSE(w.failed());
+            EXPECT_EQ(w.countSince(m, "sound out_crash"), 0);
+            EXPECT_NE(w.rt.firstLive("L6_car_red"), nullptr);
+        } else {
+            w.stepsUntil([&] { return w.failed(); });
+            const engine::Instance* car = w.find(y);
+            ASSERT_NE(car, nullptr);
+            EXPECT_TRUE(car->box().overlaps(red->box()) && car->frozen && red->frozen);
+            EXPECT_EQ(w.count(std::to_string(w.rt.stepNumber()) + " sound out_crash"), 1);
+        }
+    }
 }
 
 }  // namespace
