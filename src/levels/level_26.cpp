@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// Pink, first, stands under B, which waits on it. The lane above holds G
-// with y and then Gry (which G lists) behind it, all waiting on B. W, going
-// up, waits on y, and OR, going down, on Gry; red's lane runs into OR, OB
-// waits on red below it, and DP's lane runs into OB.
+// Pink, first, stands on a clear way, and so do B, G and y. Gry waits on G in
+// its lane, W on Gry over it, red on OR in its lane and OB on red under it;
+// DP's lane runs into B, W and OB.
 extern const LevelTable kLevel26{
     .level = 26,
     .cars =

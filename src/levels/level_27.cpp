@@ -2,11 +2,9 @@
 
 namespace levels {
 
-// W, first, stands over G, which waits on it; G heads a lane where pink
-// waits with Gry and DP behind it (W lists Gry, pink lists DP). B, going up,
-// waits on DP; OB's lane runs into B; red, going down, waits on OB; OR's lane
-// runs into red; and y, the final car, waits under OR: every car waits on
-// the one before it.
+// W, first, stands over G; pink's lane runs into G, Gry's into W (W lists
+// Gry) and DP's into pink (pink lists DP). B waits on DP over it, OB's lane
+// runs into B, red waits on OB, OR's lane into red, and y, last, under pink.
 extern const LevelTable kLevel27{
     .level = 27,
     .cars =

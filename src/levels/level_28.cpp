@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// B, first, stands alone, and OB, G and pink stand clear of every car. Red
-// waits on pink, with y behind it in its lane and W under it; OR, going
-// down, waits on y, Gry's lane runs into OR, and DP's lane runs into W.
+// B, first, and OB stand on clear ways; G waits on OB under it and pink on B
+// over it. Red's lane runs into G, y's into pink, W waits under pink, OR stands
+// clear, Gry's lane runs into W and DP's into OR.
 extern const LevelTable kLevel28{
     .level = 28,
     .cars =

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// Red, first, stands under Gry, which waits on it; OR and pink stand clear
-// on either side of Gry, across y's lane, so y waits on all three. B waits
-// on W (B lists W), which stands clear above Gry, and DP, with OB behind it,
-// waits on red.
+// The four vertical cars, then y and W stand on clear ways. B's lane runs
+// into red, Gry, OR, pink and W (which B lists) in turn, and OB waits on DP
+// in its lane.
 extern const LevelTable kLevel29{
     .level = 29,
     .cars =

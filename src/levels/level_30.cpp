@@ -2,9 +2,9 @@
 
 namespace levels {
 
-// B, first, stands under G, which stands clear with pink behind it in its
-// lane. W, going up, waits on pink; DP's lane runs into W, Gry, going down,
-// waits on DP, and OB on Gry. y waits under W, and OR, the final car, on y.
+// B, first, G and pink stand on clear ways. W waits under B and pink, DP's
+// lane runs into W, Gry waits over G and DP, OB over Gry, y under W, and
+// OR, the final car, on y in its lane.
 extern const LevelTable kLevel30{
     .level = 30,
     .cars =

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// Pink, first, heads a lane where OR and then W wait behind it, and y,
-// going up, waits on it too. Gry waits on y, with red behind it (Gry lists
-// red), and DP waits on Gry from below; G and then B, going down, wait on
-// red in its column.
+// Pink, first, y, W and Gry stand on clear ways. OR's lane runs into y and
+// red's into Gry (which lists red); DP waits under Gry, G over red, and B,
+// the final car, over pink, OR, W and G in their column.
 extern const LevelTable kLevel31{
     .level = 31,
     .cars =

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// pink, DP, OB and y stand one behind the other in one lane, pink in
-// front, to leave right; OR waits over pink and W (which leaves first, on
-// an empty lane), Gry beside OR waits for it to leave left, and red waits
-// under y to go up.
+// W, first, pink and DP stand on clear ways. OR waits over W and pink, Gry
+// on OR in its lane, OB's lane runs into pink, y's into DP (which y lists),
+// and red, the final car, waits under y.
 extern const LevelTable kLevel32{
     .level = 32,
     .cars =

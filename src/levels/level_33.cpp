@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// B leaves first, on an empty lane. At the right wall pink waits over W
-// and W over y, which waits behind red; OR waits for W at the end of its
-// lane, and in B's column OB waits under B (then under OR) and Gry under
-// OB.
+// B, first, red and y stand on clear ways. W waits over red and y, OR's lane
+// runs into W, pink waits over W, OB under B and OR, and Gry, the final car,
+// under OB.
 extern const LevelTable kLevel33{
     .level = 33,
     .cars =

@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// The four right-going cars stand one behind the other in the bottom
-// lane, y in front; the four down-going cars stand in a column over the
-// last of them, G, so each waits on the car under it. A wrong tap on pink
-// or B drives it over the cars in front (no list names it) and out.
+// y, first, pink and B stand on clear ways; G waits on B in the bottom lane.
+// The down-going cars stand in G's column, each over the car before it, OB
+// over y too.
 extern const LevelTable kLevel34{
     .level = 34,
     .cars =

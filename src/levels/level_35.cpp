@@ -2,10 +2,9 @@
 
 namespace levels {
 
-// B waits for W in front of it in their lane, and G for DP at the far
-// end of its lane; OR, pink, DP and y stand on empty lanes. A wrong tap on
-// B or G drives it over the car in front, which it does not list, and out
-// of the lot.
+// Every car stands on a clear way: OR, W, B and y at the right wall leave to
+// the left, pink and DP at the left wall and G in the bottom lane to the
+// right.
 extern const LevelTable kLevel35{
     .level = 35,
     .cars =
