@@ -58,8 +58,8 @@ public:
                 f.underPause[c] = arrivesUnderPauseButton(car, cell);
                 f.leaves[c] = stepsToLeave(car, cell);
                 const engine::Dir d = direction(car.exit);
-                for (Cell at{cell.col + engine::dirDx(d), cell.row + engine::dirDy(d)}; insideGrid(at);
-                     at = {at.col + engine::dirDx(d), at.row + engine::dirDy(d)})
+                for (Cell at{cell.col + engine::dirDx(d), cell.row + engine::dirDy(d)};
+                     insideGrid(at); at = {at.col + engine::dirDx(d), at.row + engine::dirDy(d)})
                     f.lane[c].push_back(indexOf(at));
                 for (int o = 0; o < 2; ++o)
                     for (int d = 0; d < kCells; ++d)
@@ -132,9 +132,9 @@ public:
         mayMeet_.assign(n_, std::vector<bool>(n_, false));
         for (std::size_t x = 0; x < n_; ++x)
             for (std::size_t d = 0; d < x; ++d)
-                mayMeet_[x][d] = t.cars[x].kind == Kind::Active && pairs_.free[x][d] &&
-                                 (axisOf(t.cars[x]) != axisOf(t.cars[d]) ||
-                                  t.cars[x].exit == t.cars[d].exit);
+                mayMeet_[x][d] =
+                    t.cars[x].kind == Kind::Active && pairs_.free[x][d] &&
+                    (axisOf(t.cars[x]) != axisOf(t.cars[d]) || t.cars[x].exit == t.cars[d].exit);
         // The earlier cars that can stand on a car's way: any of the other
         // axis, and those of its own axis that drive its way.
         canBlock_.assign(n_, std::vector<bool>(n_, false));
@@ -235,9 +235,8 @@ private:
         for (std::size_t x = from; x < n_; ++x) {
             const Axis axis = axisOf(t_.cars[x]);
             for (std::size_t d = 0; d < x; ++d)
-                if (mayMeet_[x][d] &&
-                    (d >= unparked ||
-                     (!(slotsTaken_[axis] >> d & 1u) && canStillMeet(x, d, arrivalLeft))))
+                if (mayMeet_[x][d] && (d >= unparked || (!(slotsTaken_[axis] >> d & 1u) &&
+                                                         canStillMeet(x, d, arrivalLeft))))
                     reach[x] |= 1u << d;
         }
         // Each car takes slots up to what one lane of it can hold; the most
@@ -307,7 +306,8 @@ private:
         int out = 0;
         for (std::size_t d = 0; d < n_; ++d) {
             bool any = false;
-            for (std::size_t x = from; x < n_ && !any; ++x) any = cap[x] > 0 && (reach[x] >> d & 1u);
+            for (std::size_t x = from; x < n_ && !any; ++x)
+                any = cap[x] > 0 && (reach[x] >> d & 1u);
             if (!any) continue;
             std::uint32_t seen = 0;
             if (augment(static_cast<int>(d), reach, cap, from, holder, load, seen)) ++out;
@@ -511,9 +511,9 @@ private:
         }
         const Cells free = cellsFor(j);
         // What the cars after this one can still make, whatever its cell.
-        const int laterContacts =
-            contactsNeeded > 0 || mayGain ? contactsStillPossible(j, j + 1, arrivalLimit - arrival)
-                                          : 0;
+        const int laterContacts = contactsNeeded > 0 || mayGain
+                                      ? contactsStillPossible(j, j + 1, arrivalLimit - arrival)
+                                      : 0;
         struct Candidate {
             Key key;
             int cell;
@@ -552,8 +552,8 @@ private:
                     if (mayGain && promise == contactsNeeded && popInsAfter > fewer) continue;
                 }
             }
-            candidates[count++] = {pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out, added, made,
-                                   promise, metFirst};
+            candidates[count++] = {
+                pass_ == kGrouping ? keyOf(j, c) : Key{}, c, out, added, made, promise, metFirst};
         }
         // Most contacts: the cells that leave the most contacts first, then
         // those that make the most, then those nearest the best layout so far
@@ -785,7 +785,7 @@ private:
     std::vector<std::array<Cells, kCells>> met_;    // [a * n + b][a's cell]: b's cells met arriving
     std::vector<std::array<Cells, kCells>> clash_;  // [x * n + i][i's cell]: x's cells clashing
     CrashPairs pairs_;
-    std::vector<std::vector<bool>> mayMeet_;  // [x][d]
+    std::vector<std::vector<bool>> mayMeet_;     // [x][d]
     std::array<std::uint32_t, 2> slotsTaken_{};  // per axis, bit d: car d's slot is taken
     int contactsBest_ = 0;
     int contactsMost_ = 0;  // no layout has more
@@ -805,7 +805,8 @@ bool LayoutScore::operator<(const LayoutScore& o) const {
     if (readable != o.readable) return readable > o.readable;
     if (contacts != o.contacts) return contacts > o.contacts;
     if (popIns != o.popIns) return popIns < o.popIns;
-    if (sweeps + overlaps != o.sweeps + o.overlaps) return sweeps + overlaps < o.sweeps + o.overlaps;
+    if (sweeps + overlaps != o.sweeps + o.overlaps)
+        return sweeps + overlaps < o.sweeps + o.overlaps;
     if (underPause != o.underPause) return underPause < o.underPause;
     return grouping > o.grouping;
 }

@@ -66,7 +66,8 @@ struct Meeting {
             if (!pairs) candidates &= -candidates;
             for (; candidates; candidates &= candidates - 1) {
                 const std::uint32_t behind = candidates & -candidates;
-                if (mustCrash && !pairs->free[j][static_cast<std::size_t>(std::countr_zero(behind))])
+                if (mustCrash &&
+                    !pairs->free[j][static_cast<std::size_t>(std::countr_zero(behind))])
                     continue;
                 Lasts next = lasts;
                 next[kind] &= ~behind;

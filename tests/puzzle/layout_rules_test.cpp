@@ -223,7 +223,8 @@ TEST(LayoutRules, ArrivalsMeetWhenTheRuntimeShowsThemOverlapping) {
     };
     const Case cases[] = {{10, true}, {4, true}, {3, false}};
     for (const Case& c : cases) {
-        const LevelTable t = fixture({car("red", R, 20, none), car("y", D, c.steps)}, {{3, 4}, {2, 5}});
+        const LevelTable t =
+            fixture({car("red", R, 20, none), car("y", D, c.steps)}, {{3, 4}, {2, 5}});
         const std::vector<std::pair<std::size_t, std::size_t>> expected =
             c.meet ? std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}}
                    : std::vector<std::pair<std::size_t, std::size_t>>{};
@@ -325,11 +326,13 @@ TEST(OutOfTurnTapsOfFixtures, AreWhatTheRuntimeShows) {
     const Case cases[] = {
         {"y over W into red, which it lists",
          withLists({{{"T_red"}, {"obj_y_lockedT"}}}),
-         {"level 0, release 1, car 2 (W): leaves", "level 0, release 1, car 3 (y): over W, into red",
+         {"level 0, release 1, car 2 (W): leaves",
+          "level 0, release 1, car 3 (y): over W, into red",
           "level 0, release 2, car 3 (y): over W, leaves"}},
         {"red, parked, catches y, which lists nothing",
          withLists({{{"obj_y_lockedT"}, {"T_red"}}}),
-         {"level 0, release 1, car 2 (W): leaves", "level 0, release 1, car 3 (y): over W, into red",
+         {"level 0, release 1, car 2 (W): leaves",
+          "level 0, release 1, car 3 (y): over W, into red",
           "level 0, release 2, car 3 (y): over W, leaves"}},
         {"y into W's locked form, over its free form",
          withLists({{{"obj_W_lockedT"}, {"obj_y_lockedT"}}}),

@@ -65,8 +65,8 @@ TEST_P(SearchOfEachLevel, ReachesTheMostFairAndThenReadableReleasesTheCarsAllow)
                        std::make_pair(best.front().fairCount, best.front().readableCount);
     // Level 33 alone cannot lay out its best targets on the grid: with six
     // fair releases it has four readable ones, not five.
-    EXPECT_EQ(below, t.level == 33) << levelName(t) << ": fair " << f.fair << ", readable "
-                                    << f.readable;
+    EXPECT_EQ(below, t.level == 33)
+        << levelName(t) << ": fair " << f.fair << ", readable " << f.readable;
 }
 
 // The same layout and the same work every time (the larger levels, whose

@@ -202,7 +202,8 @@ TEST(ReleaseTargets, QueuesFindWhatEveryLayoutShowingItsCrashesAllows) {
         for (std::size_t i = 1; i < t.cars.size(); ++i) {
             puzzle::CrashList list{{}, {t.cars[i].locked}};
             for (std::size_t d = 0; d < t.cars.size(); ++d)
-                if (d != i && next(2)) list.members.push_back(next(2) ? t.cars[d].free : puzzle::parkedForm(t, d));
+                if (d != i && next(2))
+                    list.members.push_back(next(2) ? t.cars[d].free : puzzle::parkedForm(t, d));
             if (!list.members.empty()) t.crashLists.push_back(list);
         }
         tables.push_back(t);

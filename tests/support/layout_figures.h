@@ -13,7 +13,7 @@ struct LayoutFigures {
     int level;
     int fair;
     int readable;
-    int contacts;    // reachable contacts
+    int contacts;  // reachable contacts
     int popIns;
     int underPause;  // arrivals under the pause button
     // Every pass of the search ran to its end: no layout is better. Otherwise
