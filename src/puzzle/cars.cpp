@@ -134,46 +134,6 @@ engine::PictureBox carBox(Exit e) {
     return horizontal(e) ? engine::PictureBox{64, 32, 32, 16} : engine::PictureBox{32, 64, 16, 32};
 }
 
-ParsedLayout parseLayout(const LevelTable& table) {
-    ParsedLayout out;
-    const std::size_t n = table.cars.size();
-    out.cells.assign(n, Cell{-1, -1});
-    const std::string marks = "1234567890";
-    if (table.layout.size() != 8) {
-        out.error = "the layout has " + std::to_string(table.layout.size()) + " rows, not 8";
-        return out;
-    }
-    for (int row = 0; row < 8; ++row) {
-        const std::string& line = table.layout[row];
-        if (line.size() != 13) {
-            out.error = "layout row " + std::to_string(row) + " has " +
-                        std::to_string(line.size()) + " cells, not 13";
-            return out;
-        }
-        for (int col = 0; col < 13; ++col) {
-            const char ch = line[col];
-            if (ch == '.') continue;
-            const std::size_t pos = marks.find(ch);
-            if (pos == std::string::npos || pos >= n) {
-                out.error = std::string("layout cell (") + std::to_string(col) + ", " +
-                            std::to_string(row) + ") holds '" + ch +
-                            "', which is no car of the chain";
-                return out;
-            }
-            if (out.cells[pos].col >= 0) {
-                out.error = std::string("car ") + ch + " stands twice in the layout";
-                return out;
-            }
-            out.cells[pos] = {col, row};
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        if (out.cells[i].col < 0)
-            out.error = "car " + std::string(1, marks[i]) + " (" + table.cars[i].colour +
-                        ") is missing from the layout";
-    return out;
-}
-
 Spot spotOf(const CarRow& car, Cell cell) {
     Spot s;
     s.parkedX = cell.col * kCell + kCell / 2;

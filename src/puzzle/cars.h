@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "puzzle/grid.h"
 #include "puzzle/level_table.h"
 
 namespace puzzle {
@@ -24,24 +25,10 @@ constexpr int kArrivalSpeed = 5;
 constexpr int kDriveSpeed = 7;
 constexpr int kPuffSteps = 10;
 constexpr int kFailDelay = 20;
-constexpr int kCell = 64;
 
 inline bool horizontal(Exit e) { return e == Exit::Left || e == Exit::Right; }
 engine::Dir direction(Exit e);
 engine::PictureBox carBox(Exit e);  // 64 by 32 or 32 by 64, origin at the centre
-
-struct Cell {
-    int col = 0;
-    int row = 0;
-};
-
-// Where each car of the chain parks, read from the layout picture; an error
-// text names what is wrong with the picture.
-struct ParsedLayout {
-    std::vector<Cell> cells;  // by chain position
-    std::string error;
-};
-ParsedLayout parseLayout(const LevelTable& table);
 
 // The parked centre of a car and where its arrival form stands.
 struct Spot {

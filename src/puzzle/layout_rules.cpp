@@ -25,10 +25,6 @@ bool lists(const LevelTable& t, const std::string& holder, const std::string& me
 
 }  // namespace
 
-bool insideGrid(Cell c) {
-    return c.col >= 0 && c.col < kGridCols && c.row >= 0 && c.row < kGridRows;
-}
-
 bool parksInside(const CarRow& car, Cell cell) {
     const engine::Rect b = parkedBox(car, cell);
     return b.left >= kRoomRect.left && b.top >= kRoomRect.top && b.right <= kRoomRect.right &&
@@ -94,6 +90,13 @@ bool crossesPauseButton(const CarRow& car, Cell cell) {
     return wayOf(car, cell).overlaps(kPauseButtonBox);
 }
 
+int columnsUnderThePauseButton() {
+    const CarRow up{.exit = Exit::Up};
+    int out = 0;
+    while (out < kGridCols && crossesPauseButton(up, {out, kGridRows - 1})) ++out;
+    return out;
+}
+
 engine::Rect arrivalBoxAt(const CarRow& car, Cell cell, int step) {
     const Spot s = spotOf(car, cell);
     const engine::Dir d = direction(car.exit);
@@ -128,6 +131,41 @@ bool leavesItsPuff(const CarRow& car, Cell cell) {
     return !car.smoke.empty() && stepsToLeave(car, cell) < kPuffLeaveSteps;
 }
 
+std::vector<CellFault> cellFaults(const CarRow& car, Cell cell) {
+    if (!parksInside(car, cell)) return {CellFault::Outside};
+    std::vector<CellFault> out;
+    if (crossesPauseButton(car, cell)) out.push_back(CellFault::OverThePauseButton);
+    if (leavesItsPuff(car, cell)) out.push_back(CellFault::GoneBeforeItsPuff);
+    return out;
+}
+
+bool cellAllowed(const CarRow& car, Cell cell) { return cellFaults(car, cell).empty(); }
+
+Exit opposite(Exit e) {
+    switch (e) {
+        case Exit::Left:
+            return Exit::Right;
+        case Exit::Right:
+            return Exit::Left;
+        case Exit::Up:
+            return Exit::Down;
+        case Exit::Down:
+            return Exit::Up;
+    }
+    return Exit::Left;
+}
+
+std::vector<Cell> wayCells(Exit exit, Cell cell) {
+    const engine::Dir d = direction(exit);
+    std::vector<Cell> out;
+    for (Cell at{cell.col + engine::dirDx(d), cell.row + engine::dirDy(d)}; insideGrid(at);
+         at = {at.col + engine::dirDx(d), at.row + engine::dirDy(d)})
+        out.push_back(at);
+    return out;
+}
+
+bool keepsTiming(const CarRow& next, int leftIn) { return next.steps <= leftIn; }
+
 std::vector<std::string> listedBy(const LevelTable& t, const std::string& form) {
     std::vector<std::string> out;
     for (const CrashList& list : t.crashLists)
@@ -151,7 +189,7 @@ FastPlay fastPlay(const LevelTable& t, const Layout& cells) {
     for (std::size_t i = 0; i < t.cars.size(); ++i) {
         const int left = freeIn + stepsToLeave(t.cars[i], cells[i]);
         out.leftIn.push_back(left);
-        if (i + 1 < t.cars.size() && out.lostRelease < 0 && t.cars[i + 1].steps > left)
+        if (i + 1 < t.cars.size() && out.lostRelease < 0 && !keepsTiming(t.cars[i + 1], left))
             out.lostRelease = static_cast<int>(i + 1);
         freeIn = left;
     }
@@ -338,19 +376,20 @@ std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
                 std::to_string(n)};
     for (std::size_t i = 0; i < n; ++i) {
         const std::string car = carName(t, i);
-        if (!parksInside(t.cars[i], cells[i])) {
+        const std::vector<CellFault> faults = cellFaults(t.cars[i], cells[i]);
+        if (!faults.empty() && faults.front() == CellFault::Outside) {
             out.push_back(car + " parks outside the room");
             continue;
         }
         for (std::size_t j = 0; j < i; ++j)
             if (cells[j].col == cells[i].col && cells[j].row == cells[i].row)
                 out.push_back(car + " parks in the cell of " + carName(t, j));
-        if (crossesPauseButton(t.cars[i], cells[i]))
-            out.push_back(car + " drives over the pause button");
-        if (leavesItsPuff(t.cars[i], cells[i]))
-            out.push_back(car + " leaves the room in " +
-                          std::to_string(stepsToLeave(t.cars[i], cells[i])) +
-                          " steps, before its puff has gone");
+        for (const CellFault fault : faults)
+            out.push_back(fault == CellFault::OverThePauseButton
+                              ? car + " drives over the pause button"
+                              : car + " leaves the room in " +
+                                    std::to_string(stepsToLeave(t.cars[i], cells[i])) +
+                                    " steps, before its puff has gone");
         for (std::size_t j = 0; j < n; ++j) {
             if (j == i || !parkedBox(t.cars[i], cells[i]).overlaps(parkedBox(t.cars[j], cells[j])))
                 continue;
@@ -379,14 +418,6 @@ std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
                       " has parked in step " + std::to_string(t.cars[lost].steps));
     }
     return out;
-}
-
-std::vector<std::string> picture(const Layout& cells) {
-    std::vector<std::string> rows(kGridRows, std::string(kGridCols, '.'));
-    const std::string marks = "1234567890";
-    for (std::size_t i = 0; i < cells.size() && i < marks.size(); ++i)
-        if (insideGrid(cells[i])) rows[cells[i].row][cells[i].col] = marks[i];
-    return rows;
 }
 
 }  // namespace puzzle

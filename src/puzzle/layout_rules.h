@@ -16,22 +16,15 @@
 
 #include "engine/geometry.h"
 #include "puzzle/cars.h"
+#include "puzzle/grid.h"
 #include "puzzle/level_table.h"
 
 namespace puzzle {
 
-constexpr int kGridCols = 13;
-constexpr int kGridRows = 8;
-constexpr engine::Rect kRoomRect{0, 0, kGridCols* kCell, kGridRows* kCell};
-// The play room's pause button, where it stands: no car's way may cross it.
-constexpr engine::Rect kPauseButtonBox{46, 12, 86, 52};
 // The puff goes this many steps after the drive off, by the car's own timer;
 // a car that has left before then takes its puff with it early.
 constexpr int kPuffLeaveSteps = kPuffSteps + 1;
 
-using Layout = std::vector<Cell>;  // by chain position
-
-bool insideGrid(Cell c);
 // Wholly inside the room, where a tap reaches it.
 bool parksInside(const CarRow& car, Cell cell);
 engine::Rect parkedBox(const CarRow& car, Cell cell);
@@ -51,6 +44,9 @@ int stepsToLeave(const CarRow& car, Cell cell);
 // appears from nowhere inside the lot.
 bool popsIn(const CarRow& car, Cell cell);
 bool crossesPauseButton(const CarRow& car, Cell cell);
+// How many columns from the left edge a car leaving up may not park in: its
+// way would cross the pause button.
+int columnsUnderThePauseButton();
 // Where the arrival form stands once the room has run `step` steps (0: when
 // it is created), while it still arrives: every arrival starts in the room's
 // first step and rolls 5 pixels a step until its timer parks it.
@@ -66,6 +62,24 @@ bool arrivesUnderPauseButton(const CarRow& car, Cell cell);
 // A car that leaves a smoke puff must still be in the room when its puff
 // timer ends, or its puff does not stay its steps.
 bool leavesItsPuff(const CarRow& car, Cell cell);
+
+// What keeps a car out of a cell: it would park outside the room, its way
+// would cross the pause button, or it would leave before its puff has gone.
+// A car parked outside the room is judged on that alone.
+enum class CellFault { Outside, OverThePauseButton, GoneBeforeItsPuff };
+std::vector<CellFault> cellFaults(const CarRow& car, Cell cell);
+// Whether the car may park in the cell, as far as the cell alone tells.
+bool cellAllowed(const CarRow& car, Cell cell);
+// The cells of a car's way leaving by `exit` from `cell`, nearest first: the
+// cells of its lane on its exit side, in which any parked car stands on its
+// way (`onWay`).
+std::vector<Cell> wayCells(Exit exit, Cell cell);
+Exit opposite(Exit e);
+// Whether a car that has wholly left the room in step `leftIn` (counted from
+// the play room's start) finds the next car of the chain parked: the release
+// reaches only a locked form that exists by then. Otherwise a fast player
+// loses the release and the level can never be finished.
+bool keepsTiming(const CarRow& next, int leftIn);
 
 // The forms a form lists, by the level's crash lists.
 std::vector<std::string> listedBy(const LevelTable& t, const std::string& form);
@@ -165,8 +179,5 @@ std::vector<std::pair<std::size_t, std::size_t>> arrivalOverlaps(const LevelTabl
 // are among them unless `allowDriveThrough`.
 std::vector<std::string> brokenRules(const LevelTable& t, const Layout& cells,
                                      bool allowDriveThrough = false);
-
-// The layout as the level file writes it: eight rows of thirteen cells.
-std::vector<std::string> picture(const Layout& cells);
 
 }  // namespace puzzle

@@ -32,8 +32,11 @@ struct CarFacts {
     // For a car of either axis standing in a cell: the cells from which that
     // cell is on this car's way.
     std::array<std::array<Cells, 2>, kCells> behind{};
-    // The cells of its way, nearest first, from each cell it can stand in.
+    // The cells of its way, nearest first, from each cell it can stand in,
+    // and the cells from which a car leaving as it does would have that cell
+    // on its way, nearest first.
     std::array<std::vector<int>, kCells> lane{};
+    std::array<std::vector<int>, kCells> behindCells{};
 };
 
 int adjacency(int a, int b) {
@@ -52,15 +55,13 @@ public:
             CarFacts& f = facts_[j];
             for (int c = 0; c < kCells; ++c) {
                 const Cell cell = cellAt(c);
-                f.allowed[c] = parksInside(car, cell) && !crossesPauseButton(car, cell) &&
-                               !leavesItsPuff(car, cell);
+                f.allowed[c] = cellAllowed(car, cell);
                 f.outside[c] = !popsIn(car, cell);
                 f.underPause[c] = arrivesUnderPauseButton(car, cell);
                 f.leaves[c] = stepsToLeave(car, cell);
-                const engine::Dir d = direction(car.exit);
-                for (Cell at{cell.col + engine::dirDx(d), cell.row + engine::dirDy(d)};
-                     insideGrid(at); at = {at.col + engine::dirDx(d), at.row + engine::dirDy(d)})
-                    f.lane[c].push_back(indexOf(at));
+                for (const Cell at : wayCells(car.exit, cell)) f.lane[c].push_back(indexOf(at));
+                for (const Cell at : wayCells(opposite(car.exit), cell))
+                    f.behindCells[c].push_back(indexOf(at));
                 for (int o = 0; o < 2; ++o)
                     for (int d = 0; d < kCells; ++d)
                         if (d != c && onWay(car, cell, probe[o], cellAt(d))) {
@@ -284,12 +285,8 @@ private:
     // figure spent, off the pause button, with no car between that leaves
     // after d.
     bool canStillMeet(std::size_t x, std::size_t d, int arrivalLeft) const {
-        const engine::Dir dir = direction(t_.cars[x].exit);
-        const Cell from = cellAt(at_[d]);
         const Cells& open = openTo_[x];
-        for (Cell at{from.col - engine::dirDx(dir), from.row - engine::dirDy(dir)}; insideGrid(at);
-             at = {at.col - engine::dirDx(dir), at.row - engine::dirDy(dir)}) {
-            const int c = indexOf(at);
+        for (const int c : facts_[x].behindCells[at_[d]]) {
             if (occupant_[c] > static_cast<int>(d)) return false;
             if (open[c] && (arrivalLeft >= 1 || !facts_[x].underPause[c])) return true;
         }
@@ -527,7 +524,7 @@ private:
         int count = 0;
         for (int c = 0; c < kCells; ++c) {
             if (!free[c]) continue;
-            if (j + 1 < n_ && t_.cars[j + 1].steps > freeIn + f.leaves[c]) continue;
+            if (j + 1 < n_ && !keepsTiming(t_.cars[j + 1], freeIn + f.leaves[c])) continue;
             const bool out = f.outside[c];
             if (popIns + !out + unavoidable_[j + 1] > popInsLimit) continue;
             const int popInsAfter = popIns + !out + unavoidable_[j + 1];

@@ -8,8 +8,6 @@ namespace puzzle {
 
 namespace {
 
-constexpr int kGridColumns = 13;  // the room's width in cells
-
 // The kinds of queue a car can join or start: a row taking cars that leave
 // right or left, or a column taking cars that leave up or down; a cross line
 // nobody has joined yet takes cars from either side.
@@ -92,8 +90,8 @@ struct Line {
 // Counts the pop-ins of every way the cars can meet their needs in queues,
 // keeping the fewest. A row's queue sets the order of its cars' columns, and
 // a column takes a horizontal car's or a first vertical car's cars; the room
-// has 13 columns, and a car leaving up never stands in the two beside the
-// pause button, so its column keeps off them.
+// has its columns, and a car leaving up never stands in those next to the
+// left wall whose way crosses the pause button, so its column keeps off them.
 class PopIns {
 public:
     PopIns(const LevelTable& t, std::vector<int> needs, const std::vector<int>& outside,
@@ -168,8 +166,9 @@ private:
         const int n = columns_;
         std::vector<std::vector<int>> leftOf(n);  // column a lies left of column b: b in leftOf[a]
         std::vector<int> least(n, 0);
+        const int underPause = columnsUnderThePauseButton();
         for (std::size_t j = from_; j < joins_.size(); ++j)
-            if (t_.cars[j].exit == Exit::Up) least[column_[j]] = 2;
+            if (t_.cars[j].exit == Exit::Up) least[column_[j]] = underPause;
         for (const Line& line : lines_) {
             if (!isRow(line.kind) || line.cars.size() < 2) continue;
             for (std::size_t i = 0; i + 1 < line.cars.size(); ++i) {
@@ -190,7 +189,7 @@ private:
         for (std::size_t i = 0; i < order.size(); ++i)
             for (int b : leftOf[order[i]])
                 if (!--into[b]) order.push_back(b);
-        std::vector<int> most(n, kGridColumns - 1);
+        std::vector<int> most(n, kGridCols - 1);
         for (int a : order)
             for (int b : leftOf[a]) least[b] = std::max(least[b], least[a] + 1);
         for (std::size_t i = order.size(); i-- > 0;)
@@ -204,7 +203,7 @@ private:
             else if (t_.cars[j].exit == Exit::Right)
                 out += least[col] >= outside_[j];
             else if (t_.cars[j].exit == Exit::Left)
-                out += most[col] <= kGridColumns - 1 - outside_[j];
+                out += most[col] <= kGridCols - 1 - outside_[j];
         }
         return out;
     }

@@ -46,7 +46,7 @@ void definePanels(engine::Runtime& rt) {
     rt.defineObject(std::move(quit));
 
     rt.defineObject(
-        button("obj_pause", {40, 40, 0, 0}, [](engine::Runtime& r, engine::Instance& self) {
+        button("obj_pause", {kPauseButtonSize, kPauseButtonSize, 0, 0}, [](engine::Runtime& r, engine::Instance& self) {
             r.create("forpause", self.x + 10, self.y + 40);
         }));
 

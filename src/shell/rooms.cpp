@@ -49,7 +49,7 @@ engine::Room startRoom(int level) {
 }
 
 engine::Room playRoom(int level) {
-    std::vector<engine::Placement> placed{{"obj_pause", 46, 12}};
+    std::vector<engine::Placement> placed{{"obj_pause", kPauseButtonX, kPauseButtonY}};
     // Level 1's hint slides down 280 px and settles under the top edge.
     if (level == 1) placed.push_back({"obj_sendcars", 416, -200});
     return room(playRoomName(level), "carpark", std::move(placed));

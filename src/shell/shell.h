@@ -24,6 +24,10 @@ constexpr int kClosingButtonFrame = 1;
 
 constexpr int kRoomWidth = 832;
 constexpr int kRoomHeight = 512;
+// The play room's pause button: where it stands and its size.
+constexpr int kPauseButtonX = 46;
+constexpr int kPauseButtonY = 12;
+constexpr int kPauseButtonSize = 40;
 constexpr int kLevels = 50;
 
 // "07" for 7: level buttons, start rooms and locked forms use two digits.

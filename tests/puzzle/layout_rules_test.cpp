@@ -64,6 +64,31 @@ TEST(LayoutRules, AWayIsTheCarsLaneOnItsExitSide) {
 
 // The runtime's own leaving: a form driven off at 7 pixels per step from its
 // parked place gets its leaving event after as many steps as the rule says.
+// The cells of a way are the cells in which a parked car, of either axis,
+// stands on it: from every cell, for every exit.
+TEST(LayoutRules, AWaysCellsAreWhereAParkedCarStandsOnIt) {
+    for (const puzzle::Exit exit : {L, R, U, D})
+        for (int c = 0; c < puzzle::kGridCols * puzzle::kGridRows; ++c) {
+            const Cell at{c % puzzle::kGridCols, c / puzzle::kGridCols};
+            const std::vector<Cell> way = puzzle::wayCells(exit, at);
+            for (int d = 0; d < puzzle::kGridCols * puzzle::kGridRows; ++d) {
+                const Cell other{d % puzzle::kGridCols, d / puzzle::kGridCols};
+                const bool listed = std::any_of(way.begin(), way.end(), [&](Cell w) {
+                    return w.col == other.col && w.row == other.row;
+                });
+                for (const puzzle::Exit otherExit : {R, U})
+                    ASSERT_EQ(listed, d != c && puzzle::onWay(car("a", exit, 9), at,
+                                                              car("b", otherExit, 9), other))
+                        << "from (" << at.col << ", " << at.row << ") to (" << other.col << ", "
+                        << other.row << ")";
+            }
+            // Nearest first.
+            for (std::size_t k = 1; k < way.size(); ++k)
+                EXPECT_LT(std::abs(way[k - 1].col - at.col) + std::abs(way[k - 1].row - at.row),
+                          std::abs(way[k].col - at.col) + std::abs(way[k].row - at.row));
+        }
+}
+
 TEST(LayoutRules, StepsToLeaveAreTheRuntimesLeavingStep) {
     for (const puzzle::Exit exit : {L, R, U, D})
         for (const Cell cell : {Cell{0, 0}, Cell{1, 1}, Cell{6, 3}, Cell{11, 6}, Cell{12, 7}}) {

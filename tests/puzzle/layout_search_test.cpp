@@ -120,9 +120,7 @@ TEST(LayoutSearch, NoLayoutOfTheSmallLevelsIsBetter) {
         for (int i = 0; i < n; ++i)
             for (int c = 0; c < kCells; ++c) {
                 const puzzle::CarRow& car = t->cars[i];
-                fine[i][c] = puzzle::parksInside(car, cellAt(c)) &&
-                             !puzzle::crossesPauseButton(car, cellAt(c)) &&
-                             !puzzle::leavesItsPuff(car, cellAt(c));
+                fine[i][c] = puzzle::cellAllowed(car, cellAt(c));
                 popsIn[i][c] = puzzle::popsIn(car, cellAt(c));
             }
         std::vector<char> on(static_cast<std::size_t>(n * kCells * n * kCells));
