@@ -58,27 +58,22 @@ void driveOff(Runtime& rt, Instance& self, const CarRow& car, bool horn) {
     self.setMotion(direction(car.exit), kDriveSpeed);
 }
 
-// The level clear after its delay: the next level unlocked and written,
-// then the level select. The room change and the destruction wait for the
-// handler's end, so the file is whole before the level select reads it.
-void clearLevel(Runtime& rt, Instance& self, int level) {
-    shell::unlock(rt, level + 1);
-    shell::writeProgress(rt);
-    rt.gotoRoom(shell::kLevelsRoom);
-    rt.destroy(self);
-}
-
-// The clear at the moment the final car has left: it goes first, then the
-// progress is kept; after the last level, the closing room, with nothing written.
-void clearLevelAtOnce(Runtime& rt, Instance& self, int level) {
-    rt.destroy(self);
+// The level clear, `delay` steps after the final car has left the room (0:
+// in the handler of its leaving): the next level unlocked and the progress
+// written, then the level select; after the last level, the closing room,
+// with nothing written. The car destroys itself last after a delay, first
+// when at once. The room change and the destruction wait for the handler's
+// end, so the file is whole before the level select reads it.
+void clearLevel(Runtime& rt, Instance& self, int level, int delay) {
+    if (delay == 0) rt.destroy(self);
     if (level < shell::kLevels) {
-        rt.gotoRoom(shell::kLevelsRoom);
         shell::unlock(rt, level + 1);
         shell::writeProgress(rt);
+        rt.gotoRoom(shell::kLevelsRoom);
     } else {
         rt.gotoRoom(shell::kCongRoom);
     }
+    if (delay > 0) rt.destroy(self);
 }
 
 struct Forms {
@@ -241,15 +236,15 @@ void defineLevel(Runtime& rt, const LevelTable& table) {
                 if (puffCounting) r.destroyAll(puff);
                 r.changeAll(from, to);  // the release: only locked forms that exist now
             };
-        } else if (table.clearDelay > 0) {
-            free.leave = [delay = table.clearDelay](Runtime& r, Instance& self) {
+        } else if (const int delay = table.clearDelay; delay > 0) {
+            free.leave = [delay](Runtime& r, Instance& self) {
                 r.setTimer(self, kClearTimer, delay);
             };
-            free.timer[kClearTimer] = [level](Runtime& r, Instance& self) {
-                clearLevel(r, self, level);
+            free.timer[kClearTimer] = [level, delay](Runtime& r, Instance& self) {
+                clearLevel(r, self, level, delay);
             };
         } else {
-            free.leave = [level](Runtime& r, Instance& self) { clearLevelAtOnce(r, self, level); };
+            free.leave = [level](Runtime& r, Instance& self) { clearLevel(r, self, level, 0); };
         }
         rt.defineObject(std::move(free));
     }
