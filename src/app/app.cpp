@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "app/options.h"
-#include "engine/fakes.h"
 #include "game/game.h"
 #include "platform/data_folder.h"
 #include "platform/directory_storage.h"
@@ -63,7 +62,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 int runHeadless(const Options& o, const std::string& progressPath, engine::Runtime& rt,
-                engine::FakeAdService& ads, const sdl::WindowOptions& window, std::istream& in,
+                platform::DesktopAdService& ads, const sdl::WindowOptions& window, std::istream& in,
                 std::ostream& out, std::ostream& err) {
     // Emptying the trace file must never empty the script or the progress
     // file: such a trace is refused before anything is read or written.
@@ -165,7 +164,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
     if (o.headless) {
         engine::NullAudio silence;
-        engine::FakeAdService ads;
+        platform::DesktopAdService ads;
         engine::Runtime rt(silence, storage, ads, sdl::platformName());
         game::build(rt, settings);
         return runHeadless(o, storage.directory() + shell::kProgressFile, rt, ads, window, in, out,
@@ -173,7 +172,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     }
     // The sounds come first, so the very first step of the game is heard.
     const std::unique_ptr<engine::Audio> sound = sdl::openAudio(err);
-    engine::NoAdService ads;
+    platform::DesktopAdService ads;
     engine::Runtime rt(*sound, storage, ads, sdl::platformName());
     game::build(rt, settings);
     rt.start();

@@ -69,13 +69,4 @@ public:
     void stop(const std::string&) override {}
 };
 
-// This platform has no advertising service: its status never reads "Ready".
-class NoAdService : public AdService {
-public:
-    void initialise(const std::string&) override {}
-    void request() override {}
-    std::string status() override { return "Not available"; }
-    void show() override {}
-};
-
 }  // namespace engine

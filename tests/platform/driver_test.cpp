@@ -36,7 +36,7 @@ struct ScriptRun {
 ScriptRun runOnTestRoom(const std::string& script) {
     engine::NullAudio audio;
     engine::MemoryStorage storage;
-    engine::FakeAdService ads;
+    platform::DesktopAdService ads;
     engine::Runtime rt(audio, storage, ads);
     testing_support::buildTestRoom(rt);
     std::ostringstream trace, err;

@@ -59,7 +59,7 @@ std::string checkScript(std::string_view input) {
     }
     engine::NullAudio audio;
     engine::MemoryStorage storage;
-    engine::FakeAdService ads;
+    platform::DesktopAdService ads;
     engine::Runtime rt(audio, storage, ads);
     buildTestRoom(rt);
     std::ostringstream trace, err;
@@ -80,7 +80,7 @@ std::string checkProgress(std::string_view bytes) {
     for (const Round r : {Round{bytes, bytes}, Round{bytes.substr(0, half), bytes.substr(half)}}) {
         engine::NullAudio audio;
         engine::MemoryStorage storage;
-        engine::FakeAdService ads;
+        platform::DesktopAdService ads;
         engine::Runtime rt(audio, storage, ads);
         storage.files[shell::kProgressFile] = std::string(r.loaded);
         shell::loadProgress(rt);

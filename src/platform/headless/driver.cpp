@@ -18,7 +18,7 @@ std::string dumpLine(const engine::Runtime& rt, const engine::Instance& inst) {
 
 }  // namespace
 
-int runScript(engine::Runtime& rt, engine::FakeAdService& ads, const ParsedScript& script,
+int runScript(engine::Runtime& rt, platform::DesktopAdService& ads, const ParsedScript& script,
               const ShotFn& shot, std::ostream& err) {
     if (!script.ok()) {
         err << script.error << '\n';
@@ -49,7 +49,7 @@ int runScript(engine::Runtime& rt, engine::FakeAdService& ads, const ParsedScrip
                 rt.queueKeyRelease();
                 break;
             case Command::Kind::AdStatus:
-                ads.statusText = cmd.text;
+                ads.reportStatus(cmd.text);
                 break;
             case Command::Kind::Quit:
                 // A line after it finds the game ended, as after the game's own quit.

@@ -4,8 +4,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "engine/fakes.h"
 #include "engine/runtime.h"
+#include "platform/ad_service.h"
 #include "platform/headless/script.h"
 
 namespace headless {
@@ -32,7 +32,7 @@ private:
 // Runs a checked script against a runtime whose rooms are built but not yet
 // started: enters the first room in step 0, then carries out each command.
 // Messages go to err; the return value is the run's exit code.
-int runScript(engine::Runtime& rt, engine::FakeAdService& ads, const ParsedScript& script,
+int runScript(engine::Runtime& rt, platform::DesktopAdService& ads, const ParsedScript& script,
               const ShotFn& shot, std::ostream& err);
 
 }  // namespace headless
