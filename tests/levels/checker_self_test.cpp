@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/table_terms.h"
+#include "support/fixture_tables.h"
 #include "support/level_play.h"
 
 namespace {
@@ -11,13 +12,12 @@ using testing_support::playInOrder;
 
 // Two cars in one lane: the second is listed by the first and parks in its way.
 LevelTable laneTable(std::vector<std::string> layout, int firstSteps = 40) {
-    return LevelTable{
-        .level = 0,
-        .cars = {{"red", "T_red_moved", firstSteps, "", none, "T_red", R, no, no, "", noLeave},
-                 {"y", "T_y_moved", 37, "obj_car_y_lockedT_L", active, "T_y", U, no, no, "", immediate}},
-        .crashLists = {{{"obj_car_y_lockedT_L", "T_y"}, {"T_red"}}},
-        .layout = std::move(layout),
-    };
+    LevelTable t{.level = 0,
+                 .cars = {testing_support::fixtureCar("red", R, firstSteps, none),
+                          testing_support::fixtureCar("y", U, 37)},
+                 .layout = std::move(layout)};
+    t.crashLists = {{{t.cars[1].locked, t.cars[1].free}, {t.cars[0].free}}};
+    return t;
 }
 
 TEST(LayoutChecker, ProvesAGoodLayout) {

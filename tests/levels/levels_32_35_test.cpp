@@ -161,12 +161,12 @@ const std::vector<Case> kLevel35{
 // clang-format on
 
 // Levels from 29 on fail with the screen first and clear at once.
-TEST(Levels32To35, Level32) { testing_support::play(kLevel32, testing_support::kFromLevel29); }
+TEST(Levels32To35, Level32) { testing_support::play(kLevel32); }
 
-TEST(Levels32To35, Level33) { testing_support::play(kLevel33, testing_support::kFromLevel29); }
+TEST(Levels32To35, Level33) { testing_support::play(kLevel33); }
 
-TEST(Levels32To35, Level34) { testing_support::play(kLevel34, testing_support::kFromLevel29); }
+TEST(Levels32To35, Level34) { testing_support::play(kLevel34); }
 
-TEST(Levels32To35, Level35) { testing_support::play(kLevel35, testing_support::kFromLevel29); }
+TEST(Levels32To35, Level35) { testing_support::play(kLevel35); }
 
 }  // namespace

@@ -143,10 +143,10 @@ const std::vector<Case> kLevel38{
 // clang-format on
 
 // Levels from 29 on fail with the screen first and clear at once.
-TEST(Levels36To38, Level36) { testing_support::play(kLevel36, testing_support::kFromLevel29); }
+TEST(Levels36To38, Level36) { testing_support::play(kLevel36); }
 
-TEST(Levels36To38, Level37) { testing_support::play(kLevel37, testing_support::kFromLevel29); }
+TEST(Levels36To38, Level37) { testing_support::play(kLevel37); }
 
-TEST(Levels36To38, Level38) { testing_support::play(kLevel38, testing_support::kFromLevel29); }
+TEST(Levels36To38, Level38) { testing_support::play(kLevel38); }
 
 }  // namespace

@@ -121,10 +121,10 @@ const std::vector<Case> kLevel41{
 // clang-format on
 
 // Levels from 29 on fail with the screen first and clear at once.
-TEST(Levels39To41, Level39) { testing_support::play(kLevel39, testing_support::kFromLevel29); }
+TEST(Levels39To41, Level39) { testing_support::play(kLevel39); }
 
-TEST(Levels39To41, Level40) { testing_support::play(kLevel40, testing_support::kFromLevel29); }
+TEST(Levels39To41, Level40) { testing_support::play(kLevel40); }
 
-TEST(Levels39To41, Level41) { testing_support::play(kLevel41, testing_support::kFromLevel29); }
+TEST(Levels39To41, Level41) { testing_support::play(kLevel41); }
 
 }  // namespace

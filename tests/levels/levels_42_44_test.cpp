@@ -111,7 +111,7 @@ const std::vector<Case> kLevel44GryReleased{
 // clang-format on
 
 // Levels from 29 on fail with the screen first and clear at once.
-TEST(Levels42To44, Level42) { testing_support::play(kLevel42, testing_support::kFromLevel29); }
+TEST(Levels42To44, Level42) { testing_support::play(kLevel42); }
 
 // Clearing a level whose successor is open already stores "1" again and
 // writes the same fifty lines.
@@ -130,12 +130,12 @@ TEST(Levels42To44, Level42ClearedAgain) {
     EXPECT_TRUE(shell::isUnlocked(w.rt, 43));
 }
 
-TEST(Levels42To44, Level43) { testing_support::play(kLevel43, testing_support::kFromLevel29); }
+TEST(Levels42To44, Level43) { testing_support::play(kLevel43); }
 
-TEST(Levels42To44, Level44) { testing_support::play(kLevel44, testing_support::kFromLevel29); }
+TEST(Levels42To44, Level44) { testing_support::play(kLevel44); }
 
 TEST(Levels42To44, Level44GrySentOffOutOfTurnAndThenReleased) {
-    testing_support::play(kLevel44GryReleased, testing_support::kFromLevel29);
+    testing_support::play(kLevel44GryReleased);
 }
 
 }  // namespace

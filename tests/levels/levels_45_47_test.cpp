@@ -80,10 +80,10 @@ const std::vector<Case> kLevel47{
 // clang-format on
 
 // Levels from 29 on fail with the screen first and clear at once.
-TEST(Levels45To47, Level45) { testing_support::play(kLevel45, testing_support::kFromLevel29); }
+TEST(Levels45To47, Level45) { testing_support::play(kLevel45); }
 
-TEST(Levels45To47, Level46) { testing_support::play(kLevel46, testing_support::kFromLevel29); }
+TEST(Levels45To47, Level46) { testing_support::play(kLevel46); }
 
-TEST(Levels45To47, Level47) { testing_support::play(kLevel47, testing_support::kFromLevel29); }
+TEST(Levels45To47, Level47) { testing_support::play(kLevel47); }
 
 }  // namespace

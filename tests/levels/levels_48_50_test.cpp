@@ -82,14 +82,14 @@ const std::vector<Case> kLevel50{
 // clang-format on
 
 // Levels from 29 on fail with the screen first and clear at once.
-TEST(Levels48To50, Level48) { testing_support::play(kLevel48, testing_support::kFromLevel29); }
+TEST(Levels48To50, Level48) { testing_support::play(kLevel48); }
 
 TEST(Levels48To50, Level48GrySentOffOutOfTurnAndThenReleased) {
-    testing_support::play(kLevel48GryReleased, testing_support::kFromLevel29);
+    testing_support::play(kLevel48GryReleased);
 }
 
-TEST(Levels48To50, Level49) { testing_support::play(kLevel49, testing_support::kFromLevel29); }
+TEST(Levels48To50, Level49) { testing_support::play(kLevel49); }
 
-TEST(Levels48To50, Level50) { testing_support::play(kLevel50, testing_support::kFromLevel29); }
+TEST(Levels48To50, Level50) { testing_support::play(kLevel50); }
 
 }  // namespace

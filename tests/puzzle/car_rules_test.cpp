@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 #include "levels/table_terms.h"
 #include "shell/progress.h"
+#include "support/fixture_tables.h"
 #include "support/level_cases.h"
 
 namespace {
@@ -75,21 +76,17 @@ TEST(CarForms, ALockedFormDrivenOffAndReleasedInsideTheRoomLeavesAsTheFreeForm) 
 
 TEST(CarForms, AFreeFormLeavingBeforeTheNextArrivalEndsReleasesNothing) {
     using namespace levels;
-    const LevelTable t{
-        .level = 0,
-        .cars = {{"red", "Q_red_moved", 7, "", none, "Q_red", R, no, no, "", noLeave},
-                 {"y", "Q_y_moved", 40, "obj_car_y_lockedQ_L", active, "Q_y", L, no, no, "",
-                  immediate}},
-        .layout = {"............1", ".............", ".............", ".............",
-                   ".............", ".............", ".............", "......2......"},
-    };
+    const LevelTable t = testing_support::fixtureTable(
+        {testing_support::fixtureCar("red", R, 7, none, "", "Q"),
+         testing_support::fixtureCar("y", L, 40, active, "", "Q")},
+        {{12, 0}, {6, 7}});
     LevelWorld w(t);
     for (int i = 0; i < 7; ++i) w.rt.step();
     w.tapAndStep("Q_red");
     while (w.rt.firstLive("Q_red")) w.rt.step();
     EXPECT_LT(w.rt.stepNumber(), w.arrivalsEnd());
     for (int i = 0; i < 200; ++i) w.rt.step();
-    EXPECT_NE(w.rt.firstLive("obj_car_y_lockedQ_L"), nullptr);  // locked for good
+    EXPECT_NE(w.rt.firstLive("obj_y_lockedQ"), nullptr);  // locked for good
     EXPECT_EQ(w.rt.firstLive("Q_y"), nullptr);
 }
 
@@ -97,15 +94,11 @@ TEST(CarForms, APuffGoesWithTheCarThatLeavesBeforeItsTimerEnds) {
     using namespace levels;
     // Red needs 19 steps to leave, its puff 10 steps to go: a second tap in
     // its last 9 steps inside the room would leave a puff for good.
-    const LevelTable t{
-        .level = 0,
-        .cars = {{"red", "Q_red_moved", 7, "", none, "Q_red", R, no, no, "obj_smoke", noLeave},
-                 {"y", "Q_y_moved", 10, "obj_car_y_lockedQ_L", active, "Q_y", L, no, no, "",
-                  immediate}},
-        .layout = {"...........1.", ".............", ".............", ".............",
-                   ".............", ".............", ".............", "......2......"},
-    };
-    const std::string release = "change obj_car_y_lockedQ_L Q_y";
+    const LevelTable t = testing_support::fixtureTable(
+        {testing_support::fixtureCar("red", R, 7, none, "obj_smoke", "Q"),
+         testing_support::fixtureCar("y", L, 10, active, "", "Q")},
+        {{11, 0}, {6, 7}});
+    const std::string release = "change obj_y_lockedQ Q_y";
     struct Case {
         int secondTap;  // steps after the first; 0: none
         std::vector<std::string> atLeave;

@@ -3,6 +3,7 @@
 #include "levels/table_terms.h"
 #include "shell/progress.h"
 #include "shell/shell.h"
+#include "support/fixture_tables.h"
 #include "support/level_play.h"
 
 namespace {
@@ -14,18 +15,14 @@ using testing_support::LevelWorld;
 // moment the final car has left, and an immediate fail brings the fail
 // screen up before its crash sound.
 LevelTable lateTable(int level) {
-    const std::string n = std::to_string(level);
-    return LevelTable{
-        .level = level,
-        .cars = {{"red", "T" + n + "_red_moved", 40, "", none, "T" + n + "_red", R, no, no, "",
-                  noLeave},
-                 {"OB", "T" + n + "_OB_moved", 37, "obj_OB_lockedT" + n + "_L", active,
-                  "T" + n + "_OB", L, no, no, "obj_smoke02", immediate}},
-        .failScreenBeforeCrashSound = true,
-        .clearDelay = 0,
-        .layout = {".............", ".............", ".............", "..1..........",
-                   ".............", "...........2.", ".............", "............."},
-    };
+    const std::string prefix = "T" + std::to_string(level);
+    LevelTable t = testing_support::fixtureTable(
+        {testing_support::fixtureCar("red", R, 40, none, "", prefix),
+         testing_support::fixtureCar("OB", L, 37, active, "obj_smoke02", prefix)},
+        {{2, 3}, {11, 5}}, level);
+    t.failScreenBeforeCrashSound = true;
+    t.clearDelay = 0;
+    return t;
 }
 
 // Sends both cars off in chain order; returns the step of the final car's tap.
@@ -75,7 +72,7 @@ TEST(LateLevels, AnImmediateFailShowsTheFailScreenBeforeItsCrashSound) {
     const LevelTable t = lateTable(30);
     LevelWorld w(t);
     while (w.rt.stepNumber() < w.arrivalsEnd()) w.rt.step();
-    w.tapAndStep("obj_OB_lockedT30_L");
+    w.tapAndStep(t.cars[1].locked);
     while (!w.failed()) w.rt.step();
     EXPECT_EQ(w.eventsAt(static_cast<long>(w.rt.stepNumber())),
               (std::vector<std::string>{"create obj_restart_L1 416 224", "stop car",

@@ -8,6 +8,7 @@
 
 #include "levels/levels.h"
 #include "levels/table_terms.h"
+#include "support/fixture_tables.h"
 #include "support/level_play.h"
 #include "support/world.h"
 
@@ -17,28 +18,8 @@ using namespace levels;
 using puzzle::Cell;
 using puzzle::Layout;
 
-// A car of a fixture: the first car of a chain when `kind` is none.
-CarRow car(const std::string& colour, puzzle::Exit exit, int steps, puzzle::Kind kind = active,
-           const std::string& smoke = "") {
-    const bool first = kind == none;
-    return {colour,
-            "T_" + colour + "_moved",
-            steps,
-            first ? "" : "obj_" + colour + "_lockedT",
-            kind,
-            "T_" + colour,
-            exit,
-            no,
-            no,
-            smoke,
-            first ? noLeave : immediate};
-}
-
-LevelTable fixture(std::vector<CarRow> cars, const Layout& cells) {
-    LevelTable t{.level = 0, .cars = std::move(cars)};
-    t.layout = puzzle::picture(cells);
-    return t;
-}
+using testing_support::fixtureCar;
+using testing_support::fixtureTable;
 
 TEST(LayoutRules, AWayIsTheCarsLaneOnItsExitSide) {
     struct Case {
@@ -55,7 +36,7 @@ TEST(LayoutRules, AWayIsTheCarsLaneOnItsExitSide) {
         {D, {4, 5}, R, {4, 7}, true},  {D, {4, 5}, D, {4, 4}, false}, {D, {4, 5}, U, {5, 6}, false},
     };
     for (const Case& c : cases) {
-        const CarRow a = car("a", c.exit, 9), b = car("b", c.otherExit, 9);
+        const CarRow a = fixtureCar("a", c.exit, 9), b = fixtureCar("b", c.otherExit, 9);
         EXPECT_EQ(puzzle::onWay(a, c.at, b, c.other), c.onWay)
             << "car at (" << c.at.col << ", " << c.at.row << "), other at (" << c.other.col << ", "
             << c.other.row << ")";
@@ -77,8 +58,8 @@ TEST(LayoutRules, AWaysCellsAreWhereAParkedCarStandsOnIt) {
                     return w.col == other.col && w.row == other.row;
                 });
                 for (const puzzle::Exit otherExit : {R, U})
-                    ASSERT_EQ(listed, d != c && puzzle::onWay(car("a", exit, 9), at,
-                                                              car("b", otherExit, 9), other))
+                    ASSERT_EQ(listed, d != c && puzzle::onWay(fixtureCar("a", exit, 9), at,
+                                                              fixtureCar("b", otherExit, 9), other))
                         << "from (" << at.col << ", " << at.row << ") to (" << other.col << ", "
                         << other.row << ")";
             }
@@ -92,7 +73,7 @@ TEST(LayoutRules, AWaysCellsAreWhereAParkedCarStandsOnIt) {
 TEST(LayoutRules, StepsToLeaveAreTheRuntimesLeavingStep) {
     for (const puzzle::Exit exit : {L, R, U, D})
         for (const Cell cell : {Cell{0, 0}, Cell{1, 1}, Cell{6, 3}, Cell{11, 6}, Cell{12, 7}}) {
-            const CarRow c = car("a", exit, 9);
+            const CarRow c = fixtureCar("a", exit, 9);
             testing_support::World w;
             int leftIn = -1;
             w.rt.defineObject({.name = "driving",
@@ -210,7 +191,7 @@ TEST(LayoutRules, ArrivalSweepsAreTheOverlapsTheRuntimeShows) {
     };
     for (const Case& c : cases) {
         const LevelTable t =
-            fixture({car("red", c.parkedExit, c.parkedSteps, none), car("y", c.exit, c.steps)},
+            fixtureTable({fixtureCar("red", c.parkedExit, c.parkedSteps, none), fixtureCar("y", c.exit, c.steps)},
                     {c.parkedAt, {3, 4}});
         const Layout cells = puzzle::parseLayout(t).cells;
         const std::vector<std::pair<std::size_t, std::size_t>> expected =
@@ -231,7 +212,7 @@ TEST(LayoutRules, ArrivalSweepsAreTheOverlapsTheRuntimeShows) {
         {D, {1, 1}, 8, true},  {D, {1, 2}, 8, false}, {U, {1, 0}, 6, true},
     };
     for (const PauseCase& c : pauseCases) {
-        const LevelTable t = fixture({car("red", c.exit, c.steps, none)}, {c.at});
+        const LevelTable t = fixtureTable({fixtureCar("red", c.exit, c.steps, none)}, {c.at});
         const bool rule = puzzle::arrivesUnderPauseButton(t.cars[0], c.at);
         EXPECT_EQ(rule, c.under) << "(" << c.at.col << ", " << c.at.row << ")";
         EXPECT_EQ(watchArrivals(t).underPause, c.under ? 1 : 0)
@@ -249,7 +230,7 @@ TEST(LayoutRules, ArrivalsMeetWhenTheRuntimeShowsThemOverlapping) {
     const Case cases[] = {{10, true}, {4, true}, {3, false}};
     for (const Case& c : cases) {
         const LevelTable t =
-            fixture({car("red", R, 20, none), car("y", D, c.steps)}, {{3, 4}, {2, 5}});
+            fixtureTable({fixtureCar("red", R, 20, none), fixtureCar("y", D, c.steps)}, {{3, 4}, {2, 5}});
         const std::vector<std::pair<std::size_t, std::size_t>> expected =
             c.meet ? std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}}
                    : std::vector<std::pair<std::size_t, std::size_t>>{};
@@ -339,7 +320,7 @@ TEST(OutOfTurnTapsOfFixtures, AreWhatTheRuntimeShows) {
     // red first, going up; W and y wait beside it in row 4.
     const Layout lane{{3, 4}, {5, 4}, {7, 4}};
     const auto withLists = [&](std::vector<puzzle::CrashList> lists) {
-        LevelTable t = fixture({car("red", U, 9, none), car("W", U, 9), car("y", L, 9)}, lane);
+        LevelTable t = fixtureTable({fixtureCar("red", U, 9, none), fixtureCar("W", U, 9), fixtureCar("y", L, 9)}, lane);
         t.crashLists = std::move(lists);
         return t;
     };
@@ -460,7 +441,7 @@ TEST(LayoutRules, ThePauseButtonIsWhereThePlayRoomHasIt) {
         {D, {1, 0}, true},  {D, {0, 1}, false}, {D, {2, 0}, false}, {R, {0, 1}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(puzzle::crossesPauseButton(car("a", c.exit, 9), c.at), c.crosses)
+        EXPECT_EQ(puzzle::crossesPauseButton(fixtureCar("a", c.exit, 9), c.at), c.crosses)
             << "(" << c.at.col << ", " << c.at.row << ")";
 }
 
@@ -477,8 +458,8 @@ TEST(LayoutRules, FastPlayLosesAReleaseExactlyWhenTheRuleSays) {
     };
     const Case cases[] = {{16, 26, -1}, {17, 26, 1}, {7, 27, 2}, {7, 26, -1}};
     for (const Case& c : cases) {
-        const LevelTable t = fixture(
-            {car("red", U, 6, none), car("y", U, c.secondSteps), car("pink", U, c.thirdSteps)},
+        const LevelTable t = fixtureTable(
+            {fixtureCar("red", U, 6, none), fixtureCar("y", U, c.secondSteps), fixtureCar("pink", U, c.thirdSteps)},
             {{3, 0}, {5, 0}, {7, 0}});
         const puzzle::FastPlay rule = puzzle::fastPlay(t, puzzle::parseLayout(t).cells);
         EXPECT_EQ(rule.lostRelease, c.lost) << c.secondSteps << ", " << c.thirdSteps;
@@ -497,7 +478,7 @@ TEST(LayoutRules, FastPlayLosesAReleaseExactlyWhenTheRuleSays) {
 TEST(LayoutRules, APuffLastsItsStepsOnlyBehindACarThatStaysLongEnough) {
     for (const int col : {12, 11}) {
         const LevelTable t =
-            fixture({car("red", R, 9, none, "obj_smoke"), car("y", U, 7)}, {{col, 4}, {3, 4}});
+            fixtureTable({fixtureCar("red", R, 9, none, "obj_smoke"), fixtureCar("y", U, 7)}, {{col, 4}, {3, 4}});
         const Cell red = puzzle::parseLayout(t).cells[0];
         EXPECT_EQ(puzzle::leavesItsPuff(t.cars[0], red), col == 12);
         testing_support::LevelWorld w(t);
@@ -510,7 +491,7 @@ TEST(LayoutRules, APuffLastsItsStepsOnlyBehindACarThatStaysLongEnough) {
             << "from column " << col << ", the puff went after " << w.rt.stepNumber() - tapped
             << " steps";
     }
-    EXPECT_FALSE(puzzle::leavesItsPuff(car("y", R, 9), {12, 4}));
+    EXPECT_FALSE(puzzle::leavesItsPuff(fixtureCar("y", R, 9), {12, 4}));
 }
 
 TEST(LayoutRules, ReleasesAreFairWhenActiveCarsAreBlockedAndReadableWhenAllAre) {
@@ -546,7 +527,7 @@ TEST(LayoutRules, ReleasesAreFairWhenActiveCarsAreBlockedAndReadableWhenAllAre) 
     };
     for (const Case& c : cases) {
         const LevelTable t =
-            fixture({car("red", R, 9, none), car("y", U, 7), car("pink", L, 9, inert)}, c.cells);
+            fixtureTable({fixtureCar("red", R, 9, none), fixtureCar("y", U, 7), fixtureCar("pink", L, 9, inert)}, c.cells);
         const puzzle::Releases r = puzzle::releases(t, c.cells);
         EXPECT_EQ(r.fair, c.fair) << c.what;
         EXPECT_EQ(r.readable, c.readable) << c.what;
@@ -583,8 +564,8 @@ TEST(LayoutRules, BrokenRulesNameTheCar) {
     };
     for (const Case& c : cases) {
         const LevelTable t =
-            fixture({car("red", R, c.firstSteps, none, c.firstSteps == 9 ? "obj_smoke" : ""),
-                     car("y", U, c.firstSteps == 9 ? 7 : 37)},
+            fixtureTable({fixtureCar("red", R, c.firstSteps, none, c.firstSteps == 9 ? "obj_smoke" : ""),
+                     fixtureCar("y", U, c.firstSteps == 9 ? 7 : 37)},
                     c.cells);
         const std::vector<std::string> broken = puzzle::brokenRules(t, c.cells);
         if (c.broken.empty()) {
@@ -596,7 +577,7 @@ TEST(LayoutRules, BrokenRulesNameTheCar) {
     }
     // A drive-through may be let pass, and nothing else then is broken.
     const Layout through{{5, 5}, {8, 5}};
-    const LevelTable t = fixture({car("red", R, 9, none), car("y", U, 7)}, through);
+    const LevelTable t = fixtureTable({fixtureCar("red", R, 9, none), fixtureCar("y", U, 7)}, through);
     EXPECT_EQ(puzzle::brokenRules(t, through, true), std::vector<std::string>{});
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -111,14 +110,12 @@ namespace {
 
 // One case played through: the world, the tapped car, and whether it has
 // stood over the case's `over` form in any step since its tap. The clear and
-// the immediate fail go by `expected`, or else by the level's table.
+// the immediate fail go by what every level of the game does by its number,
+// never by the table under test.
 class Run {
 public:
-    Run(const Case& c, const std::optional<Rules>& expected)
-        : c_(c),
-          w_(c.level),
-          cars_(w_.table.cars),
-          rules_(expected.value_or(rulesOfLevel(c.level))) {
+    explicit Run(const Case& c)
+        : c_(c), w_(c.level), cars_(w_.table.cars), rules_(rulesOfLevel(c.level)) {
         w_.afterEachStep = [this] { noteOver(); };
     }
 
@@ -510,29 +507,21 @@ private:
     long previousTapped_ = 0;
 };
 
-void playBy(const Case& c, const std::optional<Rules>& expected) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.what +
-                 (c.tapped == kEveryCar ? std::string() : " (tapping " + c.tapped + ")"));
-    Run(c, expected).go();
-}
-
 }  // namespace
 
-void play(const Case& c) { playBy(c, std::nullopt); }
+void play(const Case& c) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + c.what +
+                 (c.tapped == kEveryCar ? std::string() : " (tapping " + c.tapped + ")"));
+    Run(c).go();
+}
 
 void play(const std::vector<Case>& cases) {
     for (const Case& c : cases) play(c);
 }
 
 Rules rulesOfLevel(int level) {
-    if (level >= 29) return kFromLevel29;
+    if (level >= 29) return Rules{.failScreenBeforeCrashSound = true, .clearDelay = 0};
     return Rules{.failScreenBeforeCrashSound = level >= 26, .clearDelay = 20};
-}
-
-void play(const Case& c, const Rules& expected) { playBy(c, expected); }
-
-void play(const std::vector<Case>& cases, const Rules& expected) {
-    for (const Case& c : cases) play(c, expected);
 }
 
 }  // namespace testing_support

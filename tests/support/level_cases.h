@@ -135,18 +135,10 @@ struct Rules {
     bool failScreenBeforeCrashSound = false;  // an immediate fail: the fail screen, then the crash sound
     int clearDelay = 20;                      // steps from the final car's leaving to the clear; 0: at once
 };
-// The rules of the levels from 29 on.
-inline constexpr Rules kFromLevel29{.failScreenBeforeCrashSound = true, .clearDelay = 0};
-
 // What every level of the game does, by its number: up to 25 the crash sounds
 // before the fail screen; from 26 the fail screen comes first; up to 28 the
 // clear waits 20 steps, from 29 it comes at once. play(cases) checks each
 // level against these, never against the table under test.
 Rules rulesOfLevel(int level);
-
-// Plays the cases checking the clear and the immediate fail against `expected`
-// in place of each level's table, so that a table which says otherwise fails.
-void play(const Case& c, const Rules& expected);
-void play(const std::vector<Case>& cases, const Rules& expected);
 
 }  // namespace testing_support
