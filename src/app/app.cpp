@@ -1,3 +1,6 @@
+// The program: reads the command line and finds the data folder, then runs the
+// game headless from a script, or in its window.
+
 #include "app/app.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The command line: reading and checking the options, and the usage text.
+
 #include "app/options.h"
 
 namespace app {

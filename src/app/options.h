@@ -1,5 +1,7 @@
 #pragma once
 
+// The command line's options, read and checked before anything runs.
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,3 +1,6 @@
+// Where progress goes when no --data-dir is given: the per-user data folder by
+// the base-directory rules, the password database standing in for a missing home.
+
 #include "platform/data_folder.h"
 
 #include <pwd.h>

@@ -1,3 +1,6 @@
+// The storage area as a directory: reads of a bounded prefix, and whole-file
+// replaces under the lock of the folder actually written.
+
 #include "platform/directory_storage.h"
 
 #include <dirent.h>

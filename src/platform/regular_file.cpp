@@ -1,3 +1,6 @@
+// Opening only regular files: a fifo or a device standing in a file's place is
+// refused, never waited on.
+
 #include "platform/regular_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,7 @@
+// The car forms, built from a level table: arrival, locked (active or inert) and
+// free forms. The release, the crash, the leave-room outcomes and the level clear
+// are written here once.
+
 #include "puzzle/cars.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The layout search on the real grid: what the rules say of each car in each
+// cell, worked out once, and the branch and bound of its passes.
+
 #include "puzzle/layout_search.h"
 
 #include <algorithm>

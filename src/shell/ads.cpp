@@ -1,3 +1,6 @@
+// The interstitial advertisement: one request, and the advertisement shown on
+// entering the level select while the service reads exactly "Ready".
+
 #include "shell/objects.h"
 
 namespace shell {

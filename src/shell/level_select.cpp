@@ -1,3 +1,6 @@
+// The level select: its fifty level buttons, the help button, and what the room
+// does on every entry.
+
 #include "shell/objects.h"
 #include "shell/progress.h"
 #include "shell/shell.h"

@@ -1,3 +1,6 @@
+// The shell's buttons and panels: the pause panel, the fail screen, the
+// play-again panel and the buttons each holds.
+
 #include "shell/objects.h"
 #include "shell/shell.h"
 

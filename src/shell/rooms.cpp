@@ -1,3 +1,5 @@
+// The rooms the shell owns and what stands in each when it is entered.
+
 #include "shell/objects.h"
 #include "shell/shell.h"
 

@@ -1,3 +1,6 @@
+// The names the shell gives its levels' rooms and buttons, the button every
+// button is made from, and the definition of every shell object.
+
 #include "shell/shell.h"
 
 #include "shell/objects.h"

@@ -1,3 +1,6 @@
+// The layout checker: every level's lot proved by play in the runtime, and held
+// to the figures the layout search finds.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The storage directory and the data folder: whole replaces, bounded reads,
+// links, leftovers, locks, and where progress goes by default.
+
 #include "platform/directory_storage.h"
 
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// The headless driver and the command line as a user meets them: scripts,
+// traces, the files they touch, and the exit codes.
+
 #include "platform/headless/driver.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Reading scripts: every command, malformed lines and their messages, blanks.
+
 #include "platform/headless/script.h"
 
 #include <gtest/gtest.h>

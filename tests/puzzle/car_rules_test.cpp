@@ -1,3 +1,6 @@
+// The car forms' own rules: arrivals, releases, puffs, failing and the level
+// clear, on the levels and on small tables of the tests' own.
+
 #include <gtest/gtest.h>
 
 #include "levels/levels.h"

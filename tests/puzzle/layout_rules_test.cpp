@@ -1,3 +1,6 @@
+// The layout rules, each held to what the runtime shows: ways, leaving, pop-ins,
+// arrivals, out-of-turn taps, timing and puffs, and the rules' own messages.
+
 #include "puzzle/layout_rules.h"
 
 #include <gtest/gtest.h>

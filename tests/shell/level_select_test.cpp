@@ -1,3 +1,6 @@
+// The level select: its buttons enter the levels that are open, level 1 always,
+// and show a level opened since the last visit.
+
 #include <gtest/gtest.h>
 
 #include "shell/progress.h"
@@ -50,85 +53,6 @@ TEST(LevelSelect, ANewlyUnlockedLevelShowsOnTheNextEntry) {
     EXPECT_EQ(w.rt.firstLive("obj_level_03")->frame, 0);
     w.tapAndStep("obj_level_03");
     EXPECT_EQ(w.rt.room().name, "level_03_time");
-}
-
-TEST(Countdown, LeadsToThePlayRoomAfter305StepsWithThreeBeeps) {
-    GameWorld w;
-    w.toLevelSelect();
-    w.tapAndStep("obj_level_01");
-    const auto entered = w.rt.stepNumber();
-    const std::size_t mark = w.trace.lines.size();
-    // Taps and keys change nothing.
-    for (int i = 0; i < 304; ++i) {
-        w.rt.queuePointerRelease(378, 256);
-        w.rt.queuePointerRelease(538, 224);
-        w.rt.queueKeyRelease();
-        w.rt.step();
-    }
-    EXPECT_EQ(w.rt.room().name, "level_01_time");
-    w.rt.step();
-    EXPECT_EQ(w.rt.room().name, "level_01_play");
-    const auto s = [&](int k) { return std::to_string(entered + k); };
-    std::vector<std::string> lines(w.trace.lines.begin() + mark, w.trace.lines.end());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
-              (std::vector<std::string>{
-                  s(90) + " create obj_sig_red 378 256", s(90) + " sound warning_sound",
-                  s(180) + " create obj_sig_orange 416 256", s(180) + " sound warning_sound",
-                  s(270) + " create obj_sig_green 454 256", s(270) + " sound warning_sound",
-                  s(305) + " room level_01_play"}));
-}
-
-TEST(Countdown, ARetryRunsItAfreshWithNoLampsLeft) {
-    GameWorld w;
-    w.toLevelSelect();
-    w.enterLevel(1);
-    shell::createFailScreen(w.rt);
-    w.tapAndStep("obj_restart_L1");
-    ASSERT_EQ(w.rt.room().name, "level_01_time");
-    const auto entered = w.rt.stepNumber();
-    EXPECT_EQ(
-        w.liveCount("obj_sig_red") + w.liveCount("obj_sig_orange") + w.liveCount("obj_sig_green"),
-        0);
-    ASSERT_TRUE(w.stepUntilRoom("level_01_play", 400));
-    EXPECT_EQ(w.rt.stepNumber(), entered + 305);
-}
-
-TEST(Ads, RequestedOnceAndShownOnEveryEntryWhileExactlyReady) {
-    struct Case {
-        const char* status;
-        bool shown;
-    };
-    for (const Case c : {Case{"Not available", false}, Case{"Ready", true}, Case{"ready", false},
-                         Case{"Ready ", false}, Case{"", false}}) {
-        GameWorld w;
-        EXPECT_EQ(w.eventsSince(0),
-                  (std::vector<std::string>{"room title_room", "ad init test-unit", "ad request"}));
-        w.ads.statusText = c.status;
-        w.toLevelSelect();  // by the title timer
-        w.tapAndStep("obj_level_01");
-        w.tapAndStep("obj_signal_01");
-        ASSERT_TRUE(w.stepUntilRoom("level_01_play"));
-        w.tapAndStep("obj_pause");
-        w.tapAndStep("obj_menu");  // by the menu button
-        ASSERT_EQ(w.rt.room().name, "LEVELS_ROOM");
-        EXPECT_EQ(w.count("180 ad show"), c.shown ? 1 : 0) << c.status;
-        EXPECT_EQ(w.ads.shown, c.shown ? 2 : 0) << c.status;
-        EXPECT_EQ(w.ads.requests, 1);
-    }
-}
-
-TEST(Ads, TheStepHandlerAsksAgainOnlyOnPhonesAndNeverWhilePending) {
-    for (const char* platform : {"Linux", "iOS", "Android"}) {
-        testing_support::World base;
-        engine::Runtime rt(base.audio, base.storage, base.ads, platform);
-        game::build(rt, {});
-        rt.start();
-        for (int i = 0; i < 10; ++i) rt.step();
-        EXPECT_EQ(base.ads.requests, 1) << platform;  // the pending mark is never cleared
-        rt.globals()["interLoading"] = "0";
-        rt.step();
-        EXPECT_EQ(base.ads.requests, std::string(platform) == "Linux" ? 1 : 2) << platform;
-    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// The progress file as the game reads and writes it: the flags, what another
+// game wrote meanwhile, and writes that fail or find the folder locked.
+
 #include "shell/progress.h"
 
 #include <fcntl.h>

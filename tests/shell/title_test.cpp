@@ -1,3 +1,6 @@
+// The title, the fade-in cover, the level-1 hint and the shortcuts (help, back
+// and the space key).
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The runner of the levels' trace tests: makes the lot ready, taps, and checks
+// what the case says follows.
+
 #include "support/level_cases.h"
 
 #include <gtest/gtest.h>

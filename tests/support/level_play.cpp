@@ -1,3 +1,6 @@
+// Plays a level the way the layout checker needs: in chain order, fast or slow,
+// or with one car sent off out of turn.
+
 #include "support/level_play.h"
 
 #include <algorithm>

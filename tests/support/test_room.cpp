@@ -1,3 +1,6 @@
+// The runtime's test room: a few objects whose trace shows motion, timers,
+// leaving the room, overlaps and a freeze.
+
 #include "support/test_room.h"
 
 namespace testing_support {

@@ -1,3 +1,6 @@
+// The headless driver: carries a checked script out step by step against the
+// runtime and writes the trace of what happens.
+
 #include "platform/headless/driver.h"
 
 #include <ostream>

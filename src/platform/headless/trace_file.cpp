@@ -1,3 +1,6 @@
+// The trace file: written through a buffer of its own, so that a trace that
+// cannot be written is reported, never lost without a word.
+
 #include "platform/headless/trace_file.h"
 
 #include <fcntl.h>
