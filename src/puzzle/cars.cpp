@@ -149,108 +149,118 @@ void definePuffs(Runtime& rt) {
             {.name = puff, .box = {40, 32, 20, 16}, .depth = 10, .look = {{"kind", "smoke"}}});
 }
 
+namespace {
+
+// Arrival: drives in at 5 px per step, then parks where it stands, in the
+// car's first parked form.
+void defineArrival(Runtime& rt, const LevelTable& table, const ParsedLayout& layout,
+                   std::size_t i) {
+    const CarRow& car = table.cars[i];
+    const bool first = i == 0;
+    const std::string parked = first ? car.free : car.locked;
+    rt.defineObject({.name = car.arrival,
+                     .box = carBox(car.exit),
+                     .create =
+                         [exit = car.exit, steps = car.steps, first](Runtime& r, Instance& self) {
+                             self.setMotion(direction(exit), kArrivalSpeed);
+                             r.setTimer(self, kArrivalTimer, steps);
+                             if (first) r.playSound("start");
+                         },
+                     .timer = {[parked](Runtime& r, Instance& self) {
+                         r.destroy(self);
+                         r.create(parked, self.x, self.y);
+                     }},
+                     .look = arrivalLook(car, layout, i)});
+}
+
+// Locked form: inert ones have no handlers at all; an active one drives off
+// out of turn when tapped, crashes by its lists and fails as its row says
+// when it leaves the room.
+void defineLockedForm(Runtime& rt, const LevelTable& table, const Forms& forms, const CarRow& car) {
+    engine::ObjectType locked{
+        .name = car.locked, .box = carBox(car.exit), .look = look(car, "locked")};
+    if (car.kind == Kind::Active) {
+        locked.pointer = [row = &car](Runtime& r, Instance& self) {
+            driveOff(r, self, *row, row->hornLocked);
+        };
+        locked.overlaps = forms.rulesFor(car.locked);
+        locked.timer[kFailTimer] = forms.failTimer(car);
+        const bool screenFirst = table.failScreenBeforeCrashSound;
+        locked.leave = [leaving = car.leaving, screenFirst](Runtime& r, Instance& self) {
+            switch (leaving) {
+                case Leaving::Immediate:
+                    if (screenFirst) {
+                        shell::createFailScreen(r);
+                        r.playSound("out_crash");
+                    } else {
+                        crash(r, false);
+                    }
+                    break;
+                case Leaving::Delayed:
+                case Leaving::QuitRoom13:
+                    r.playSound("out_crash");
+                    r.setTimer(self, kFailTimer, kFailDelay);
+                    break;
+                case Leaving::None:
+                    break;
+            }
+        };
+    }
+    rt.defineObject(std::move(locked));
+}
+
+// Free form: drives off when tapped, leaving its puff; on leaving the room it
+// releases the next car, or the final car clears the level.
+void defineFreeForm(Runtime& rt, const LevelTable& table, const Forms& forms, std::size_t i) {
+    const CarRow& car = table.cars[i];
+    const bool removesHint = std::find(table.hintRemoval.begin(), table.hintRemoval.end(),
+                                       car.free) != table.hintRemoval.end();
+    engine::ObjectType free{.name = car.free, .box = carBox(car.exit), .look = look(car, "free")};
+    free.pointer = [row = &car, removesHint](Runtime& r, Instance& self) {
+        const CarRow& car = *row;
+        driveOff(r, self, car, car.hornFree);
+        if (!car.smoke.empty()) {
+            r.create(car.smoke, self.x, self.y);
+            r.setTimer(self, kPuffTimer, kPuffSteps);
+        }
+        if (removesHint) r.destroyAll("obj_sendcars02");
+    };
+    if (!car.smoke.empty())
+        free.timer[kPuffTimer] = [puff = car.smoke](Runtime& r, Instance&) { r.destroyAll(puff); };
+    // A car driven off out of turn and then released keeps its pending fail.
+    if (car.kind == Kind::Active) free.timer[kFailTimer] = forms.failTimer(car);
+    free.overlaps = forms.rulesFor(car.free);
+    const int level = table.level;
+    if (i + 1 < table.cars.size()) {
+        const CarRow& next = table.cars[i + 1];
+        free.leave = [from = next.locked, to = next.free, puff = car.smoke](Runtime& r,
+                                                                            Instance& self) {
+            // Its puff timer goes with it: a puff it leaves would stand for good.
+            const bool puffCounting = !puff.empty() && self.timers[kPuffTimer] > 0;
+            r.destroy(self);
+            if (puffCounting) r.destroyAll(puff);
+            r.changeAll(from, to);  // the release: only locked forms that exist now
+        };
+    } else if (const int delay = table.clearDelay; delay > 0) {
+        free.leave = [delay](Runtime& r, Instance& self) { r.setTimer(self, kClearTimer, delay); };
+        free.timer[kClearTimer] = [level, delay](Runtime& r, Instance& self) {
+            clearLevel(r, self, level, delay);
+        };
+    } else {
+        free.leave = [level](Runtime& r, Instance& self) { clearLevel(r, self, level, 0); };
+    }
+    rt.defineObject(std::move(free));
+}
+
+}  // namespace
+
 void defineLevel(Runtime& rt, const LevelTable& table) {
     const Forms forms{table};
-    const std::size_t count = table.cars.size();
     const ParsedLayout layout = parseLayout(table);
-    for (std::size_t i = 0; i < count; ++i) {
-        const CarRow& car = table.cars[i];
-        const bool first = i == 0;
-        const bool final = i + 1 == count;
-        const engine::PictureBox box = carBox(car.exit);
-        const std::string parked = first ? car.free : car.locked;
-
-        // Arrival: drives in at 5 px per step, then parks where it stands.
-        rt.defineObject(
-            {.name = car.arrival,
-             .box = box,
-             .create =
-                 [exit = car.exit, steps = car.steps, first](Runtime& r, Instance& self) {
-                     self.setMotion(direction(exit), kArrivalSpeed);
-                     r.setTimer(self, kArrivalTimer, steps);
-                     if (first) r.playSound("start");
-                 },
-             .timer = {[parked](Runtime& r, Instance& self) {
-                 r.destroy(self);
-                 r.create(parked, self.x, self.y);
-             }},
-             .look = arrivalLook(car, layout, i)});
-
-        // Locked form: inert ones have no handlers at all.
-        if (!first) {
-            engine::ObjectType locked{.name = car.locked, .box = box, .look = look(car, "locked")};
-            if (car.kind == Kind::Active) {
-                locked.pointer = [row = &car](Runtime& r, Instance& self) {
-                    driveOff(r, self, *row, row->hornLocked);
-                };
-                locked.overlaps = forms.rulesFor(car.locked);
-                locked.timer[kFailTimer] = forms.failTimer(car);
-                const bool screenFirst = table.failScreenBeforeCrashSound;
-                locked.leave = [leaving = car.leaving, screenFirst](Runtime& r, Instance& self) {
-                    switch (leaving) {
-                        case Leaving::Immediate:
-                            if (screenFirst) {
-                                shell::createFailScreen(r);
-                                r.playSound("out_crash");
-                            } else {
-                                crash(r, false);
-                            }
-                            break;
-                        case Leaving::Delayed:
-                        case Leaving::QuitRoom13:
-                            r.playSound("out_crash");
-                            r.setTimer(self, kFailTimer, kFailDelay);
-                            break;
-                        case Leaving::None:
-                            break;
-                    }
-                };
-            }
-            rt.defineObject(std::move(locked));
-        }
-
-        // Free form.
-        const bool removesHint = std::find(table.hintRemoval.begin(), table.hintRemoval.end(),
-                                           car.free) != table.hintRemoval.end();
-        engine::ObjectType free{.name = car.free, .box = box, .look = look(car, "free")};
-        free.pointer = [row = &car, removesHint](Runtime& r, Instance& self) {
-            const CarRow& car = *row;
-            driveOff(r, self, car, car.hornFree);
-            if (!car.smoke.empty()) {
-                r.create(car.smoke, self.x, self.y);
-                r.setTimer(self, kPuffTimer, kPuffSteps);
-            }
-            if (removesHint) r.destroyAll("obj_sendcars02");
-        };
-        if (!car.smoke.empty())
-            free.timer[kPuffTimer] = [puff = car.smoke](Runtime& r, Instance&) {
-                r.destroyAll(puff);
-            };
-        // A car driven off out of turn and then released keeps its pending fail.
-        if (car.kind == Kind::Active) free.timer[kFailTimer] = forms.failTimer(car);
-        free.overlaps = forms.rulesFor(car.free);
-        const int level = table.level;
-        if (!final) {
-            const CarRow& next = table.cars[i + 1];
-            free.leave = [from = next.locked, to = next.free, puff = car.smoke](Runtime& r,
-                                                                                Instance& self) {
-                // Its puff timer goes with it: a puff it leaves would stand for good.
-                const bool puffCounting = !puff.empty() && self.timers[kPuffTimer] > 0;
-                r.destroy(self);
-                if (puffCounting) r.destroyAll(puff);
-                r.changeAll(from, to);  // the release: only locked forms that exist now
-            };
-        } else if (const int delay = table.clearDelay; delay > 0) {
-            free.leave = [delay](Runtime& r, Instance& self) {
-                r.setTimer(self, kClearTimer, delay);
-            };
-            free.timer[kClearTimer] = [level, delay](Runtime& r, Instance& self) {
-                clearLevel(r, self, level, delay);
-            };
-        } else {
-            free.leave = [level](Runtime& r, Instance& self) { clearLevel(r, self, level, 0); };
-        }
-        rt.defineObject(std::move(free));
+    for (std::size_t i = 0; i < table.cars.size(); ++i) {
+        defineArrival(rt, table, layout, i);
+        if (i > 0) defineLockedForm(rt, table, forms, table.cars[i]);
+        defineFreeForm(rt, table, forms, i);
     }
 }
 
