@@ -1,7 +1,10 @@
+// Reading a script: one command a line, checked whole before anything runs.
+
 #include "platform/headless/script.h"
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace headless {
@@ -44,6 +47,73 @@ std::string echo(const std::string& s) {
     return s.size() <= kLongest ? s : s.substr(0, kLongest) + "...";
 }
 
+// What one line of a script holds: a command, nothing (a blank line or a
+// comment), or why it is malformed.
+struct LineRead {
+    std::optional<Command> command;
+    std::string why;
+};
+
+LineRead malformed(std::string why) { return {std::nullopt, std::move(why)}; }
+
+LineRead readTap(const std::vector<std::string>& w, Command cmd,
+                 const std::function<bool(const std::string&)>& knownObject) {
+    if (w.size() == 3) {
+        if (!number(w[1], cmd.x) || !number(w[2], cmd.y))
+            return malformed("expected `tap X Y` with whole-number room coordinates");
+        cmd.kind = Command::Kind::TapAt;
+        return {cmd, ""};
+    }
+    int ignored = 0;
+    if (w.size() != 2 || number(w[1], ignored))
+        return malformed("expected `tap X Y` or `tap NAME`");
+    if (knownObject && !knownObject(w[1])) return malformed("no object is named " + echo(w[1]));
+    cmd.kind = Command::Kind::TapObject;
+    cmd.text = w[1];
+    return {cmd, ""};
+}
+
+// One line, its line end taken off.
+LineRead readLine(const std::string& raw, int lineNo,
+                  const std::function<bool(const std::string&)>& knownObject) {
+    Command cmd;
+    cmd.line = lineNo;
+    // The advertising status is the rest of the line after one blank, unchanged.
+    const std::size_t lead = std::min(raw.find_first_not_of(kBlanks), raw.size());
+    const std::string body = raw.substr(lead);
+    if (body.rfind("ad status", 0) == 0 && (body.size() == 9 || isBlank(body[9]))) {
+        cmd.kind = Command::Kind::AdStatus;
+        cmd.text = body.size() > 10 ? body.substr(10) : std::string();
+        return {cmd, ""};
+    }
+    std::string line = raw;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line = trim(line);
+    if (line.empty()) return {};
+    const std::vector<std::string> w = words(line);
+    const std::string& verb = w[0];
+    if (verb == "step") {
+        if (w.size() != 2 || !number(w[1], cmd.count) || cmd.count < 0)
+            return malformed("expected `step N` with N a whole number of steps");
+        cmd.kind = Command::Kind::Step;
+    } else if (verb == "tap") {
+        return readTap(w, cmd, knownObject);
+    } else if (verb == "key") {
+        if (w.size() != 2 || w[1] != "space") return malformed("expected `key space`");
+        cmd.kind = Command::Kind::Key;
+    } else if (verb == "quit" || verb == "dump") {
+        if (w.size() != 1) return malformed("`" + verb + "` takes nothing after it");
+        cmd.kind = verb == "quit" ? Command::Kind::Quit : Command::Kind::Dump;
+    } else if (verb == "shot") {
+        if (w.size() != 2) return malformed("expected `shot FILE`");
+        cmd.kind = Command::Kind::Shot;
+        cmd.text = w[1];
+    } else {
+        return malformed("unknown command `" + echo(verb) + "`");
+    }
+    return {cmd, ""};
+}
+
 }  // namespace
 
 ParsedScript parseScript(const std::string& text,
@@ -52,89 +122,19 @@ ParsedScript parseScript(const std::string& text,
     int lineNo = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t lf = text.find('\n', start);
-        const std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
         std::string raw = text.substr(start, (lf == std::string::npos ? text.size() : lf) - start);
-        start = next;
+        start = lf == std::string::npos ? text.size() : lf + 1;
         ++lineNo;
         // Carriage returns before the line feed belong to the line end.
         while (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        auto fail = [&](const std::string& why) {
-            out.error = "script line " + std::to_string(lineNo) + ": " + why + ": " + echo(raw);
+        const LineRead read = readLine(raw, lineNo, knownObject);
+        if (!read.why.empty()) {
+            out.error =
+                "script line " + std::to_string(lineNo) + ": " + read.why + ": " + echo(raw);
             out.commands.clear();
-        };
-        Command cmd;
-        cmd.line = lineNo;
-
-        // The advertising status is the rest of the line after one blank, unchanged.
-        const std::size_t lead = std::min(raw.find_first_not_of(kBlanks), raw.size());
-        const std::string body = raw.substr(lead);
-        if (body.rfind("ad status", 0) == 0 && (body.size() == 9 || isBlank(body[9]))) {
-            cmd.kind = Command::Kind::AdStatus;
-            cmd.text = body.size() > 10 ? body.substr(10) : std::string();
-            out.commands.push_back(cmd);
-            continue;
-        }
-
-        std::string line = raw;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        line = trim(line);
-        if (line.empty()) continue;
-        const std::vector<std::string> w = words(line);
-        const std::string& verb = w[0];
-
-        if (verb == "step") {
-            if (w.size() != 2 || !number(w[1], cmd.count) || cmd.count < 0) {
-                fail("expected `step N` with N a whole number of steps");
-                return out;
-            }
-            cmd.kind = Command::Kind::Step;
-        } else if (verb == "tap") {
-            if (w.size() == 3) {
-                if (!number(w[1], cmd.x) || !number(w[2], cmd.y)) {
-                    fail("expected `tap X Y` with whole-number room coordinates");
-                    return out;
-                }
-                cmd.kind = Command::Kind::TapAt;
-            } else if (w.size() == 2) {
-                int ignored = 0;
-                if (number(w[1], ignored)) {
-                    fail("expected `tap X Y` or `tap NAME`");
-                    return out;
-                }
-                if (knownObject && !knownObject(w[1])) {
-                    fail("no object is named " + echo(w[1]));
-                    return out;
-                }
-                cmd.kind = Command::Kind::TapObject;
-                cmd.text = w[1];
-            } else {
-                fail("expected `tap X Y` or `tap NAME`");
-                return out;
-            }
-        } else if (verb == "key") {
-            if (w.size() != 2 || w[1] != "space") {
-                fail("expected `key space`");
-                return out;
-            }
-            cmd.kind = Command::Kind::Key;
-        } else if (verb == "quit" || verb == "dump") {
-            if (w.size() != 1) {
-                fail("`" + verb + "` takes nothing after it");
-                return out;
-            }
-            cmd.kind = verb == "quit" ? Command::Kind::Quit : Command::Kind::Dump;
-        } else if (verb == "shot") {
-            if (w.size() != 2) {
-                fail("expected `shot FILE`");
-                return out;
-            }
-            cmd.kind = Command::Kind::Shot;
-            cmd.text = w[1];
-        } else {
-            fail("unknown command `" + echo(verb) + "`");
             return out;
         }
-        out.commands.push_back(cmd);
+        if (read.command) out.commands.push_back(*read.command);
     }
     return out;
 }
