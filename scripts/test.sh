@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCARPARK_SANITIZE=ON -DCARPARK_BENCH=OFF >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCARPARK_SANITIZE=ON -DCARPARK_WERROR=ON -DCARPARK_BENCH=OFF >/dev/null
 cmake --build build-test -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

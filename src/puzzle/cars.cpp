@@ -217,10 +217,9 @@ void defineFreeForm(Runtime& rt, const LevelTable& table, const Forms& forms, st
                                        car.free) != table.hintRemoval.end();
     engine::ObjectType free{.name = car.free, .box = carBox(car.exit), .look = look(car, "free")};
     free.pointer = [row = &car, removesHint](Runtime& r, Instance& self) {
-        const CarRow& car = *row;
-        driveOff(r, self, car, car.hornFree);
-        if (!car.smoke.empty()) {
-            r.create(car.smoke, self.x, self.y);
+        driveOff(r, self, *row, row->hornFree);
+        if (!row->smoke.empty()) {
+            r.create(row->smoke, self.x, self.y);
             r.setTimer(self, kPuffTimer, kPuffSteps);
         }
         if (removesHint) r.destroyAll("obj_sendcars02");

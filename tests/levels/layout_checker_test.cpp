@@ -164,8 +164,8 @@ TEST(LayoutFigures, OfEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(levels::all()),
-                         [](const testing::TestParamInfo<const LevelTable*>& info) {
-                             return "Level" + std::to_string(info.param->level);
+                         [](const testing::TestParamInfo<const LevelTable*>& param) {
+                             return "Level" + std::to_string(param.param->level);
                          });
 
 }  // namespace

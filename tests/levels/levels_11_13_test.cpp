@@ -137,12 +137,12 @@ long sendRedOutOfTurn(Level& w) {
 // clears its lane before red gets there and leaves the room after red has.
 TEST(Levels11To13, RedReachesTheQuitRoomWhenWClearsItsLaneInTime) {
     enum class Ends { ReleasedOnItsWay, QuitRoom, IntoW };
-    struct Case {
+    struct Timing {
         int wAfter;  // the steps from red's tap to W's
         Ends ends;
         const char* what;
     };
-    const Case cases[] = {
+    const Timing cases[] = {
         {55, Ends::ReleasedOnItsWay,
          "W leaves in the step red would: red is released then and leaves as its free form, "
          "releasing B"},
@@ -152,7 +152,7 @@ TEST(Levels11To13, RedReachesTheQuitRoomWhenWClearsItsLaneInTime) {
          "the latest: W clears red's lane just in time and drives on while red's 20 steps count"},
         {79, Ends::IntoW, "one step too late: red runs into W's free form"},
     };
-    for (const Case& c : cases) {
+    for (const Timing& c : cases) {
         SCOPED_TRACE("W sent " + std::to_string(c.wAfter) + " steps after red: " + c.what);
         Level w(13);
         const long redTapped = sendRedOutOfTurn(w);

@@ -38,10 +38,10 @@ struct Image {
     std::uint32_t at(int x, int y) const { return rgba[static_cast<std::size_t>(y * w + x)]; }
     std::uint32_t rgb(int x, int y) const { return at(x, y) >> 8; }
     std::uint64_t hash() const {  // FNV-1a over the pixels
-        std::uint64_t h = 1469598103934665603ULL;
+        std::uint64_t sum = 1469598103934665603ULL;
         for (std::uint32_t p : rgba)
-            for (int i = 0; i < 4; ++i) h = (h ^ ((p >> (8 * i)) & 0xFF)) * 1099511628211ULL;
-        return h;
+            for (int i = 0; i < 4; ++i) sum = (sum ^ ((p >> (8 * i)) & 0xFF)) * 1099511628211ULL;
+        return sum;
     }
 };
 

@@ -420,8 +420,8 @@ TEST(OutOfTurnTaps, OfOneCarAtOnceAreTheTapsOneByOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OutOfTurnTaps, testing::ValuesIn(levels::all()),
-                         [](const testing::TestParamInfo<const LevelTable*>& info) {
-                             return "Level" + std::to_string(info.param->level);
+                         [](const testing::TestParamInfo<const LevelTable*>& param) {
+                             return "Level" + std::to_string(param.param->level);
                          });
 
 TEST(LayoutRules, ThePauseButtonIsWhereThePlayRoomHasIt) {

@@ -81,8 +81,8 @@ TEST_P(SearchOfEachLevel, IsTheSameEveryTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SearchOfEachLevel, testing::ValuesIn(levels::all()),
-                         [](const testing::TestParamInfo<const LevelTable*>& info) {
-                             return "Level" + std::to_string(info.param->level);
+                         [](const testing::TestParamInfo<const LevelTable*>& param) {
+                             return "Level" + std::to_string(param.param->level);
                          });
 
 // Over the fifty levels: no drive-through out of turn, and the totals.
