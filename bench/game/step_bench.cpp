@@ -17,9 +17,12 @@ constexpr int kPitchY = 64;
 constexpr int kSwing = 8;  // steps each way
 
 // N boxes of 64 by 32 on a grid, each swinging left and right at 3 px per
-// step; one in twenty swings against its neighbours, so a few pairs overlap
-// for a few steps. One in ten holds an overlap rule over every box.
-void BM_Step(benchmark::State& state) {
+// step. One in ten holds an overlap rule over every box; half of those (one
+// in twenty of all) swing against their neighbours and meet them, a few
+// steps of every swing, so the overlap phase runs handlers every step.
+// With `meeting` false every box swings in step with the others and
+// nothing ever overlaps.
+void runSteps(benchmark::State& state, bool meeting) {
     const int n = static_cast<int>(state.range(0));
     engine::NullAudio audio;
     engine::MemoryStorage storage;
@@ -52,19 +55,26 @@ void BM_Step(benchmark::State& state) {
     rt.start();
     int i = 0;
     for (Instance* inst : rt.instances()) {
-        const bool against = i++ % 20 == 7;
+        const bool against = meeting && i++ % 20 == 5;
         inst->setMotion(against ? Dir::Left : Dir::Right, 3);
         rt.setTimer(*inst, 0, kSwing);
     }
     for (int warm = 0; warm < 4 * kSwing; ++warm) rt.step();
+    hits = 0;
     const std::size_t before = bench::allocations();
     for (auto _ : state) rt.step();
     const double steps = static_cast<double>(state.iterations());
     state.counters["allocs/step"] = static_cast<double>(bench::allocations() - before) / steps;
-    benchmark::DoNotOptimize(hits);
+    state.counters["meetings/step"] = static_cast<double>(hits) / steps;
     benchmark::DoNotOptimize(visits);
 }
+
+void BM_Step(benchmark::State& state) { runSteps(state, true); }
 BENCHMARK(BM_Step)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// The same room with nothing overlapping: the step at its quietest.
+void BM_StepQuiet(benchmark::State& state) { runSteps(state, false); }
+BENCHMARK(BM_StepQuiet)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,9 +7,6 @@ namespace engine {
 
 namespace {
 
-// Up to this many boxes, testing each is quicker than any grid.
-constexpr std::size_t kFew = 48;
-
 // A box of no size still "shares a pixel" with a box round its corner (see
 // Rect::overlaps), so every box counts as covering its first pixel at least.
 Rect covered(const Rect& b) {
@@ -25,8 +22,10 @@ void BoxGrid::build(const std::vector<Rect>& boxes, const std::vector<char>& tak
     take_ = &take;
     const std::size_t n = boxes.size();
     const std::size_t count = static_cast<std::size_t>(std::count(take.begin(), take.end(), 1));
-    few_ = count <= kFew;
+    few_ = count <= kFewBoxes;
+    moved_.clear();
     if (few_) return;
+    isMoved_.assign(n, 0);
     long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
     for (std::size_t i = 0; i < n; ++i) {
         if (!take[i]) continue;
@@ -86,6 +85,17 @@ BoxGrid::Span BoxGrid::cellsOf(const Rect& box) const {
             row(static_cast<long long>(c.bottom) - 1)};
 }
 
+void BoxGrid::moved(std::size_t index) {
+    // Few boxes are all tested as they stand; so is the changed one among many.
+    if (few_ || isMoved_[index]) return;
+    if (moved_.size() >= kFewBoxes) {
+        build(*boxes_, *take_);
+        return;
+    }
+    isMoved_[index] = 1;
+    moved_.push_back(static_cast<int>(index));
+}
+
 void BoxGrid::near(std::size_t index, std::vector<int>& out) {
     out.clear();
     if (few_) {
@@ -97,23 +107,31 @@ void BoxGrid::near(std::size_t index, std::vector<int>& out) {
                 out.push_back(static_cast<int>(i));
         return;
     }
-    if (cols_ == 0) return;
     if (++stamp_ == 0) {  // wrapped: no old stamp may match
         std::fill(seen_.begin(), seen_.end(), 0);
         stamp_ = 1;
     }
     seen_[index] = stamp_;  // not itself
-    const Span s = cellsOf((*boxes_)[index]);
-    for (int y = s.y0; y <= s.y1; ++y)
-        for (int x = s.x0; x <= s.x1; ++x) {
-            const std::size_t cell = static_cast<std::size_t>(y * cols_ + x);
-            for (int k = start_[cell]; k < start_[cell + 1]; ++k) {
-                const int i = items_[static_cast<std::size_t>(k)];
-                if (seen_[static_cast<std::size_t>(i)] == stamp_) continue;
-                seen_[static_cast<std::size_t>(i)] = stamp_;
-                out.push_back(i);
+    const Rect& box = (*boxes_)[index];
+    for (const int i : moved_) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (seen_[k] == stamp_) continue;
+        seen_[k] = stamp_;
+        if ((*take_)[k] && box.overlaps((*boxes_)[k])) out.push_back(i);
+    }
+    if (cols_ > 0) {  // else nothing was indexed: only the moved ones count
+        const Span s = cellsOf(box);
+        for (int y = s.y0; y <= s.y1; ++y)
+            for (int x = s.x0; x <= s.x1; ++x) {
+                const std::size_t cell = static_cast<std::size_t>(y * cols_ + x);
+                for (int k = start_[cell]; k < start_[cell + 1]; ++k) {
+                    const int i = items_[static_cast<std::size_t>(k)];
+                    if (seen_[static_cast<std::size_t>(i)] == stamp_) continue;
+                    seen_[static_cast<std::size_t>(i)] = stamp_;
+                    out.push_back(i);
+                }
             }
-        }
+    }
     std::sort(out.begin(), out.end());
 }
 

@@ -400,16 +400,36 @@ void Runtime::phaseLeave() {
     }
 }
 
-// The boxes of the instances the overlap phase visits, as they stand now.
+// The boxes of the instances the overlap phase visits, as they stand now,
+// and what each box was worked out from.
 void Runtime::indexBoxes(std::size_t present) {
     boxes_.resize(present);
     take_.resize(present);
+    seen_.resize(present);
     for (std::size_t i = 0; i < present; ++i) {
         const Instance& inst = *instances_[i];
         take_[i] = inst.live() ? 1 : 0;
         boxes_[i] = inst.box();
+        seen_[i] = {inst.object, inst.x, inst.y};
     }
     grid_.build(boxes_, take_);
+}
+
+// After a handler of the phase: the instances it moved, changed, froze,
+// thawed or destroyed (by the runtime or by hand) are found by what their
+// boxes were worked out from, and the grid is told of those alone.
+void Runtime::reindexChanged(std::size_t present) {
+    for (std::size_t i = 0; i < present; ++i) {
+        const Instance& inst = *instances_[i];
+        const char live = inst.live() ? 1 : 0;
+        Seen& was = seen_[i];
+        if (live == take_[i] && inst.x == was.x && inst.y == was.y && inst.object == was.object)
+            continue;
+        take_[i] = live;
+        boxes_[i] = inst.box();
+        was = {inst.object, inst.x, inst.y};
+        grid_.moved(i);
+    }
 }
 
 // Whether no two live boxes overlap, so that the phase has nothing to visit.
@@ -417,8 +437,7 @@ void Runtime::indexBoxes(std::size_t present) {
 // of the last time nothing overlapped at hand, only the boxes that have
 // changed since then (moved, come, frozen or unfrozen) can meet another.
 bool Runtime::noBoxesOverlap(std::size_t present, std::size_t holders) {
-    constexpr std::size_t kFew = 48;  // beyond it the grid answers quicker
-    if (present > kFew) return false;
+    if (present > kFewBoxes) return false;  // beyond it the grid answers quicker
     boxes_.resize(present);
     changed_.clear();
     for (std::size_t i = 0; i < present; ++i) {
@@ -449,9 +468,9 @@ bool Runtime::noBoxesOverlap(std::size_t present, std::size_t holders) {
 }
 
 // Every holder is tested only against the instances near it in a grid of
-// the boxes, which the phase builds anew after any handler has run (it may
-// have moved, changed, frozen or freed anything); the visiting order is the
-// same as testing every pair.
+// the boxes. A handler may move, change, freeze or free anything: after
+// each one the grid follows the instances whose boxes changed; the
+// visiting order is the same as testing every pair.
 void Runtime::phaseOverlap() {
     const std::size_t present = instances_.size();
     std::size_t holders = 0;
@@ -471,7 +490,7 @@ void Runtime::phaseOverlap() {
         const ObjectType* type = holder->object;
         if (type->overlaps.empty()) continue;
         if (moved) {
-            indexBoxes(present);
+            reindexChanged(present);
             moved = false;
         }
         grid_.near(h, near_);
@@ -489,7 +508,7 @@ void Runtime::phaseOverlap() {
             for (bool again = true; again;) {
                 again = false;
                 if (moved) {
-                    indexBoxes(present);
+                    reindexChanged(present);
                     moved = false;
                     found = false;
                 }

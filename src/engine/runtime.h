@@ -265,6 +265,7 @@ private:
     void phaseOverlap();
     bool noBoxesOverlap(std::size_t present, std::size_t holders);
     void indexBoxes(std::size_t present);
+    void reindexChanged(std::size_t present);
 
     Audio& audio_;
     Storage& storage_;
@@ -295,6 +296,13 @@ private:
     std::vector<const ObjectType*> startObject_;
     std::vector<Rect> boxes_;
     std::vector<char> take_;
+    // What each of boxes_ was worked out from, to tell which a handler changed.
+    struct Seen {
+        const ObjectType* object;
+        int x;
+        int y;
+    };
+    std::vector<Seen> seen_;
     std::vector<int> near_;
     std::vector<std::size_t> changed_;
     bool quietKnown_ = false;  // some past overlap phase saw no two live boxes overlap

@@ -54,4 +54,54 @@ TEST(BoxGrid, FindsEveryOverlapOnceInOrder) {
     }
 }
 
+// Boxes that move, come or go after the grid was built, one by one or more
+// than it keeps apart, are found where they are now and no longer where
+// they were; those that stay put are found as before.
+TEST(BoxGrid, FollowsTheBoxesItIsToldHaveChanged) {
+    std::mt19937 random(11);
+    for (const int count : {30, 60, 400}) {
+        for (const int changes : {1, 5, 47, 48, 49, 200}) {
+            std::uniform_int_distribution<int> at(0, 900), size(10, 80), pick(0, count - 1);
+            std::vector<Rect> boxes;
+            std::vector<char> take;
+            for (int i = 0; i < count; ++i) {
+                const int x = at(random), y = at(random);
+                boxes.push_back({x, y, x + size(random), y + size(random)});
+                take.push_back(i % 7 != 3);
+            }
+            BoxGrid grid;
+            grid.build(boxes, take);
+            for (int c = 0; c < changes; ++c) {
+                const std::size_t i = static_cast<std::size_t>(pick(random));
+                if (c % 3 == 2) {
+                    take[i] = !take[i];  // frozen or thawed
+                } else {
+                    const int x = c % 3 == 0 ? at(random) : at(random) + 5000;  // or far out
+                    boxes[i] = {x, at(random), x + size(random), at(random) + 900};
+                }
+                grid.moved(i);
+            }
+            std::vector<int> near;
+            for (int i = 0; i < count; ++i) {
+                if (!take[static_cast<std::size_t>(i)]) continue;
+                grid.near(static_cast<std::size_t>(i), near);
+                EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
+                EXPECT_EQ(std::adjacent_find(near.begin(), near.end()), near.end());
+                for (int j = 0; j < count; ++j) {
+                    const bool listed = std::count(near.begin(), near.end(), j) != 0;
+                    const std::size_t a = static_cast<std::size_t>(i),
+                                      b = static_cast<std::size_t>(j);
+                    if (j != i && take[b] && boxes[a].overlaps(boxes[b])) {
+                        EXPECT_TRUE(listed)
+                            << count << "/" << changes << ": " << j << " near " << i;
+                    }
+                    if (!take[b]) {
+                        EXPECT_FALSE(listed) << count << "/" << changes << ": " << j;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
