@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "allocations.h"
 #include "engine/fakes.h"
 #include "game/game.h"
 #include "levels/levels.h"
@@ -20,11 +21,13 @@ namespace {
 long playEveryLevel(engine::Runtime& rt) {
     long steps = 0;
     rt.gotoRoom(shell::kLevelsRoom);
+    // The player's side looks each car up once, so the figures are the game's.
+    std::vector<const engine::ObjectType*> freeForms;
+    freeForms.reserve(16);
     for (const puzzle::LevelTable* t : levels::all()) {
         rt.gotoRoom(shell::playRoomName(t->level));
         const engine::Room* room = &rt.room();
-        // The player's side looks each car up once, so the figure is the game's.
-        std::vector<const engine::ObjectType*> freeForms;
+        freeForms.clear();
         for (const puzzle::CarRow& car : t->cars) freeForms.push_back(&rt.object(car.free));
         std::size_t next = 0;
         for (int guard = 0; guard < 5000 && &rt.room() == room; ++guard, ++steps) {
@@ -61,6 +64,7 @@ struct DataFolder {
 
 void playThrough(benchmark::State& state, engine::Storage& storage) {
     long steps = 0;
+    std::size_t allocations = 0;
     engine::NullAudio audio;
     engine::FakeAdService ads;
     for (auto _ : state) {
@@ -70,13 +74,18 @@ void playThrough(benchmark::State& state, engine::Storage& storage) {
         game::build(*rt, {});
         rt->start();
         state.ResumeTiming();
+        const std::size_t before = bench::allocations();
         steps += playEveryLevel(*rt);
+        allocations += bench::allocations() - before;
         state.PauseTiming();
         rt.reset();
         state.ResumeTiming();
     }
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    // Every heap allocation of the play, the player's side and the level
+    // clears' writes included, with no trace written.
+    state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["levels"] = static_cast<double>(levels::all().size());
 }
 

@@ -66,6 +66,8 @@ std::size_t Runtime::roomIndex(const std::string& name) const {
 
 Rect Runtime::roomRect() const { return Rect{0, 0, room().width, room().height}; }
 
+// Callers build a line only when there is a trace to take it: without one a
+// step makes no strings.
 void Runtime::traceLine(const std::string& text) {
     if (trace_) trace_->line(std::to_string(step_) + " " + text);
 }
@@ -82,7 +84,7 @@ void Runtime::start() {
 void Runtime::step() {
     if (!started_ || ended_) return;
     ++step_;
-    graveyard_.clear();
+    retire(graveyard_);
     aborted_ = false;
     phaseInput();
     if (!aborted_) phaseStep();
@@ -140,7 +142,7 @@ void Runtime::enterRoom(std::size_t index) {
         current_ = index;
         roomEnteredIn_ = step_;
         const Room& r = rooms_[current_];
-        traceLine("room " + r.name);
+        if (trace_) traceLine("room " + r.name);
         ++depth_;
         for (const Placement& p : r.placed) {
             if (pending_ != Pending::None) break;
@@ -171,7 +173,25 @@ void Runtime::finishGame() {
 }
 
 void Runtime::compact() {
-    std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return i->destroyed; });
+    std::size_t kept = 0;
+    for (auto& inst : instances_) {
+        if (inst->destroyed)
+            retire(std::move(inst));
+        else
+            instances_[kept++] = std::move(inst);
+    }
+    instances_.resize(kept);
+}
+
+// Instances that are gone are kept for the next ones to be made, so a game
+// in its stride makes and frees no memory for them.
+void Runtime::retire(std::unique_ptr<Instance> inst) {
+    if (spare_.size() < kSpareInstances) spare_.push_back(std::move(inst));
+}
+
+void Runtime::retire(std::vector<std::unique_ptr<Instance>>& gone) {
+    for (auto& inst : gone) retire(std::move(inst));
+    gone.clear();
 }
 
 // ---- the room order ----------------------------------------------------------
@@ -205,7 +225,18 @@ void Runtime::endGame() {
 // ---- instances -------------------------------------------------------------
 
 Instance* Runtime::makeInstance(const ObjectType& type, int x, int y) {
-    auto inst = std::make_unique<Instance>();
+    std::unique_ptr<Instance> inst;
+    if (spare_.empty()) {
+        inst = std::make_unique<Instance>();
+    } else {
+        inst = std::move(spare_.back());
+        spare_.pop_back();
+        // Afresh, but for the memory its values had.
+        auto values = std::move(inst->values);
+        values.clear();
+        *inst = Instance{};
+        inst->values = std::move(values);
+    }
     inst->id = nextId_++;
     inst->object = &type;
     inst->x = x;
@@ -217,7 +248,7 @@ Instance* Runtime::makeInstance(const ObjectType& type, int x, int y) {
 
 Instance* Runtime::create(const std::string& name, int x, int y) {
     const ObjectType& type = object(name);
-    traceLine("create " + name + " " + std::to_string(x) + " " + std::to_string(y));
+    if (trace_) traceLine("create " + name + " " + std::to_string(x) + " " + std::to_string(y));
     Instance* inst = makeInstance(type, x, y);
     run(type.create, *inst);
     return inst;
@@ -226,7 +257,7 @@ Instance* Runtime::create(const std::string& name, int x, int y) {
 void Runtime::destroy(Instance& inst) {
     if (inst.destroyed || &inst == &roomStandIn_) return;
     inst.destroyed = true;
-    traceLine("destroy " + inst.name());
+    if (trace_) traceLine("destroy " + inst.name());
 }
 
 void Runtime::destroyAll(const std::string& name) {
@@ -235,7 +266,7 @@ void Runtime::destroyAll(const std::string& name) {
 
 void Runtime::change(Instance& inst, const std::string& name) {
     const ObjectType& type = object(name);
-    traceLine("change " + inst.name() + " " + name);
+    if (trace_) traceLine("change " + inst.name() + " " + name);
     inst.object = &type;
 }
 
@@ -541,12 +572,12 @@ void Runtime::phaseOverlap() {
 // ---- sounds, files, advertisements ------------------------------------------
 
 void Runtime::playSound(const std::string& name) {
-    traceLine("sound " + name);
+    if (trace_) traceLine("sound " + name);
     audio_.play(name);
 }
 
 void Runtime::stopSound(const std::string& name) {
-    traceLine("stop " + name);
+    if (trace_) traceLine("stop " + name);
     audio_.stop(name);
 }
 
@@ -556,12 +587,12 @@ FileContents Runtime::readFile(const std::string& name, std::size_t most) {
 
 bool Runtime::updateFile(const std::string& name, std::size_t most, const FileUpdate& update) {
     const bool ok = storage_.update(name, most, update);
-    traceLine((ok ? "write " : "write-failed ") + name);
+    if (trace_) traceLine((ok ? "write " : "write-failed ") + name);
     return ok;
 }
 
 void Runtime::adInitialise(const std::string& adUnit) {
-    traceLine("ad init " + adUnit);
+    if (trace_) traceLine("ad init " + adUnit);
     ads_.initialise(adUnit);
 }
 

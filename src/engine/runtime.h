@@ -251,6 +251,8 @@ private:
     void enterRoom(std::size_t index);
     void finishGame();
     void compact();
+    void retire(std::unique_ptr<Instance> inst);
+    void retire(std::vector<std::unique_ptr<Instance>>& gone);
     std::size_t roomIndex(const std::string& name) const;
     Rect roomRect() const;
     void requestRoom(std::size_t index);
@@ -280,6 +282,8 @@ private:
     // Instances of a room that was left mid-step stay here until the step ends,
     // so a phase that is still unwinding never touches freed memory.
     std::vector<std::unique_ptr<Instance>> graveyard_;
+    static constexpr std::size_t kSpareInstances = 256;
+    std::vector<std::unique_ptr<Instance>> spare_;  // gone, to be made anew
     std::uint64_t nextId_ = 1;
     std::int64_t step_ = 0;
     std::int64_t roomEnteredIn_ = 0;

@@ -132,6 +132,47 @@ TEST(RuntimeHandlers, DestroyMarksAtOnceAndTakesPartInNothingMore) {
     EXPECT_EQ(std::count(f.trace.lines.begin(), f.trace.lines.end(), "1 destroy victim"), 1);
 }
 
+// Instances made after others are gone (destroyed, or left with their
+// room) start afresh, whatever those held; and without a trace the same
+// steps run as with one.
+TEST(RuntimeHandlers, NewInstancesStartAfreshAfterOthersAreGone) {
+    for (const bool traced : {true, false}) {
+        Fixture f;
+        if (!traced) f.rt.setTrace(nullptr);
+        f.rt.defineObject({.name = "o", .box = kBox, .frames = 3});
+        f.room({{"o", 1, 1}, {"o", 2, 2}});
+        f.rt.addRoom({.name = "s"});
+        f.rt.start();
+        for (Instance* inst : f.rt.instances()) {
+            inst->setMotion(Dir::Right, 3);
+            inst->frame = 2;
+            inst->frameSpeed = 0.5;
+            inst->values["alpha"] = 0.25;
+            inst->frozen = true;
+            f.rt.setTimer(*inst, 2, 40);
+        }
+        f.rt.destroy(*f.rt.instances()[0]);
+        f.rt.step();          // the destroyed one goes
+        f.rt.gotoNextRoom();  // and the other with its room
+        for (int i = 0; i < 3; ++i) {
+            const Instance* fresh = f.rt.create("o", 7, 8);
+            EXPECT_EQ(fresh->x, 7);
+            EXPECT_EQ(fresh->y, 8);
+            EXPECT_EQ(fresh->speed, 0);
+            EXPECT_EQ(fresh->direction, Dir::None);
+            EXPECT_EQ(fresh->frame, 0);
+            EXPECT_EQ(fresh->frameSpeed, 0);
+            EXPECT_TRUE(fresh->values.empty());
+            EXPECT_FALSE(fresh->frozen || fresh->destroyed);
+            EXPECT_EQ(fresh->timers, (std::array<int, engine::kTimers>{}));
+        }
+        const std::vector<Instance*> all = f.rt.instances();
+        ASSERT_EQ(all.size(), 3u);
+        EXPECT_LT(all[0]->id, all[1]->id);  // creation order still counts on
+        EXPECT_EQ(f.trace.lines.empty(), !traced);
+    }
+}
+
 TEST(RuntimeHandlers, RoomChangeWaitsForTheHandlerAndDropsTheRestOfTheStep) {
     Fixture f;
     f.rt.defineObject({.name = "door", .box = kBox, .pointer = [&](Runtime& r, Instance& self) {
