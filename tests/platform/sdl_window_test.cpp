@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,27 @@ TEST(SdlWindow, RunsTheGameTakesClicksThroughTheLetterboxAndCloses) {
     EXPECT_TRUE(run.rt.ended());
     EXPECT_EQ(run.log, (std::vector<std::string>{"pressed in step 3", "game end"}));
     EXPECT_TRUE(run.traced("6 end")) << run.rt.stepNumber();
+}
+
+// Between steps the loop sleeps until the next one is due: it wakes about
+// once a step, not hundreds of times to poll, and keeps the room's rate.
+TEST(SdlWindow, SleepsUntilEachStepIsDueAndKeepsTheRate) {
+    testing_support::World w;
+    w.rt.defineObject({.name = "timer", .step = [](engine::Runtime& r, engine::Instance&) {
+                           if (r.stepNumber() == 30) r.endGame();
+                       }});
+    w.rt.addRoom({.name = "room", .width = 100, .height = 50, .placed = {{"timer", 0, 0}}});
+    w.rt.start();
+    int steps = 0, wakes = 0;
+    sdl::watchWindows({.beforeStep = [&](engine::Runtime&) { ++steps; }, .woke = [&] { ++wakes; }});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sdl::runWindow(w.rt, {}), 0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sdl::watchWindows({});
+    EXPECT_EQ(steps, 30);
+    EXPECT_LE(wakes, 2 * steps + 5);
+    EXPECT_GE(seconds, 29.0 / 60);  // 30 steps at 60 a second, the first at once
 }
 
 }  // namespace

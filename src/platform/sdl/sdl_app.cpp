@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <thread>
 
 #include "platform/regular_file.h"
 #include "platform/sdl/fonts.h"
@@ -68,6 +70,11 @@ std::string saveShown(SDL_Renderer* renderer, const std::string& file) {
     return problem;
 }
 
+WindowProbe& probe() {
+    static WindowProbe watching;
+    return watching;
+}
+
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -81,6 +88,8 @@ struct Window {
 }  // namespace
 
 std::string platformName() { return SDL_GetPlatform(); }
+
+void watchWindows(WindowProbe p) { probe() = std::move(p); }
 
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err) {
     return std::make_unique<MixerAudio>(err);
@@ -117,6 +126,7 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     bool redraw = true;
     std::string shotFile;  // F12 asked for the next frame drawn
     DrawList shown, next;
+    const WindowProbe watch = probe();
 
     // Input is taken before every step, catch-up steps included, so a release
     // lands in the step after it happened however busy the machine is.
@@ -162,7 +172,9 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
         last = now;
         for (int i = 0; i < due && !rt.ended(); ++i) {
             if (i > 0) takeInput();
-            if (!rt.ended()) rt.step();
+            if (rt.ended()) break;
+            if (watch.beforeStep) watch.beforeStep(rt);
+            rt.step();
         }
         if (rt.ended()) break;
 
@@ -183,13 +195,17 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
                     shotFile.clear();
                 }
                 SDL_RenderPresent(w.renderer);
+                if (watch.presented) watch.presented();
                 std::swap(shown, next);
             }
             redraw = false;
         }
+        // Asleep until the next step is due, to the microsecond: no waking
+        // early to poll, and what the sleep overran the clock makes good.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
         const double wait = clock.untilNextStep(rt.room().stepsPerSecond) - spent;
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        if (watch.woke) watch.woke();
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -18,6 +19,17 @@ std::string platformName();
 // The game's synthesized sounds on the audio device; without one the game
 // runs silent, which it reports once on `err`.
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err);
+
+// What a benchmark or a test may watch of the window's loop, each optional:
+// called before every step (after its input is taken), after every present,
+// and each time the loop wakes from waiting for the next step.
+struct WindowProbe {
+    std::function<void(engine::Runtime&)> beforeStep;
+    std::function<void()> presented;
+    std::function<void()> woke;
+};
+// Every window opened from now on is watched so (an empty probe: none is).
+void watchWindows(WindowProbe probe);
 
 // Opens the window and runs the started game until it ends; returns an exit code.
 // F12 saves the frame shown, at the window's size, as carpark-STEP.png in the
