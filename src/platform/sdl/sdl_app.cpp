@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/step_clock.h"
 
 namespace sdl {
@@ -110,9 +112,8 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
         return 1;
     }
     SDL_SetWindowMinimumSize(w.window, first.width / 4, first.height / 4);
-    w.renderer =
-        SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    std::string renderer;
+    w.renderer = openRenderer(w.window, rendererWish(std::getenv("CARPARK_RENDERER")), renderer);
     if (!w.renderer) {
         std::cerr << "carpark: cannot draw in the window (" << SDL_GetError() << ")\n";
         return 1;
@@ -127,6 +128,7 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     std::string shotFile;  // F12 asked for the next frame drawn
     DrawList shown, next;
     const WindowProbe watch = probe();
+    if (watch.opened) watch.opened(renderer);
 
     // Input is taken before every step, catch-up steps included, so a release
     // lands in the step after it happened however busy the machine is.

@@ -21,9 +21,11 @@ std::string platformName();
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err);
 
 // What a benchmark or a test may watch of the window's loop, each optional:
-// called before every step (after its input is taken), after every present,
-// and each time the loop wakes from waiting for the next step.
+// which renderer it draws with (and why), then, called before every step
+// (after its input is taken), after every present, and each time the loop
+// wakes from waiting for the next step.
 struct WindowProbe {
+    std::function<void(const std::string& renderer)> opened;
     std::function<void(engine::Runtime&)> beforeStep;
     std::function<void()> presented;
     std::function<void()> woke;
@@ -32,6 +34,8 @@ struct WindowProbe {
 void watchWindows(WindowProbe probe);
 
 // Opens the window and runs the started game until it ends; returns an exit code.
+// It draws with the renderer that costs least on the machine (see
+// renderer_choice.h); CARPARK_RENDERER=software or =accelerated overrides it.
 // F12 saves the frame shown, at the window's size, as carpark-STEP.png in the
 // working directory; F11 toggles full screen.
 int runWindow(engine::Runtime& rt, const WindowOptions& options);
