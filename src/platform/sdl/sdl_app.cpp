@@ -197,7 +197,7 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
                     shotFile.clear();
                 }
                 SDL_RenderPresent(w.renderer);
-                if (watch.presented) watch.presented();
+                if (watch.presented) watch.presented(rt);
                 std::swap(shown, next);
             }
             redraw = false;

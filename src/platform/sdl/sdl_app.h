@@ -27,7 +27,7 @@ std::unique_ptr<engine::Audio> openAudio(std::ostream& err);
 struct WindowProbe {
     std::function<void(const std::string& renderer)> opened;
     std::function<void(engine::Runtime&)> beforeStep;
-    std::function<void()> presented;
+    std::function<void(engine::Runtime&)> presented;
     std::function<void()> woke;
 };
 // Every window opened from now on is watched so (an empty probe: none is).
