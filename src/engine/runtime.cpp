@@ -58,6 +58,15 @@ const ObjectType& Runtime::object(const std::string& name) const {
     return *it->second;
 }
 
+std::vector<const ObjectType*> Runtime::objectTypes() const {
+    std::vector<const ObjectType*> out;
+    out.reserve(objects_.size());
+    for (const auto& [name, type] : objects_) out.push_back(type.get());
+    std::sort(out.begin(), out.end(),
+              [](const ObjectType* a, const ObjectType* b) { return a->name < b->name; });
+    return out;
+}
+
 std::size_t Runtime::roomIndex(const std::string& name) const {
     for (std::size_t i = 0; i < rooms_.size(); ++i)
         if (rooms_[i].name == name) return i;

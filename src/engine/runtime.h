@@ -179,6 +179,8 @@ public:
     void addRoom(Room room);
     bool hasObject(const std::string& name) const;
     const ObjectType& object(const std::string& name) const;
+    // Every object type defined, by name: what a front end may have to show.
+    std::vector<const ObjectType*> objectTypes() const;
     const std::vector<Room>& rooms() const { return rooms_; }
     void setTrace(TraceSink* sink) { trace_ = sink; }
     TraceSink* traceSink() const { return trace_; }

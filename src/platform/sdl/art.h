@@ -48,12 +48,14 @@ using Opacity = std::function<std::uint8_t(const engine::Instance&)>;
 // A name registered by itself wins over the families, which are tried in
 // the order they were added.
 //
-// Every picture is painted once into a texture, cut to the pixels it
-// painted, and copied from there each frame. So a painter promises that what
-// it draws depends only on the object, the frame, the box's size and the
-// instance's direction while it moves, and stays within kReach pixels of the
-// box. What changes from instance to instance, or from step to step, is the
-// opacity (and the veil), which the front end applies to the kept picture.
+// Every picture is painted once, ahead of the frames that show it, cut to
+// the pixels it painted, and copied from there each frame. So a painter
+// promises that what it draws depends only on the object, the frame, the
+// box's size and, where its `turns` says so, the direction the instance
+// moves in, and stays within kReach pixels of the box: it paints an
+// instance that stands for all of them, of which only those are set. What
+// changes from instance to instance, or from step to step, is the opacity
+// (and the veil), which the front end applies to the kept picture.
 //
 // Backgrounds are opaque and kept too, one per room. One that moves (the
 // closing room's confetti) is a kept ground, pieces placed anew from the
@@ -71,6 +73,9 @@ struct Painter {
     // The instance's opacity, 255 for opaque. When empty: from the object's
     // look (an arrival that fades in), else opaque.
     Opacity opacity;
+    // Whether the picture of an object turns with the way its instance
+    // moves (the direction is part of what it paints); empty: it never does.
+    Match turns;
 };
 
 // A room's background: its ground, painted on black and so opaque, and for

@@ -24,17 +24,26 @@ int quarterTurns(engine::Dir d) {
     }
 }
 
+// Whether the look's facing says which way a car in a box of `w` by `h`
+// points: a facing along the box's longer side.
+bool facingFits(const CarLook& look, float w, float h) {
+    if (look.facing == engine::Dir::None) return false;
+    const bool sideways = look.facing == engine::Dir::Left || look.facing == engine::Dir::Right;
+    return sideways == (w >= h);
+}
+
 // Which way the car's front points: its look's facing, else the way it
 // moves, else along the longer side of its box.
 engine::Dir facing(const CarLook& look, const Sprite& s) {
-    const bool across = s.box.w >= s.box.h;
-    const bool fits = [&](engine::Dir d) {
-        const bool sideways = d == engine::Dir::Left || d == engine::Dir::Right;
-        return sideways == across;
-    }(look.facing);
-    if (look.facing != engine::Dir::None && fits) return look.facing;
+    if (facingFits(look, s.box.w, s.box.h)) return look.facing;
     if (s.inst.direction != engine::Dir::None && s.inst.speed != 0) return s.inst.direction;
-    return across ? engine::Dir::Right : engine::Dir::Down;
+    return s.box.w >= s.box.h ? engine::Dir::Right : engine::Dir::Down;
+}
+
+// A car whose look does not say which way it points turns with its way.
+bool carTurns(const engine::ObjectType& type) {
+    return !facingFits(carLook(type).value_or(CarLook{}), static_cast<float>(type.box.width),
+                       static_cast<float>(type.box.height));
 }
 
 // A car facing right, centred on the pen's origin, `len` long and `wid` wide.
@@ -134,9 +143,9 @@ void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
 }  // namespace
 
 void addCarArt(Art& art) {
-    art.family(lookIs("kind", "car"), paintCar);
+    art.family(lookIs("kind", "car"), Painter{.paint = paintCar, .turns = carTurns});
     art.family([](const engine::ObjectType& t) { return t.look.empty() && carLook(t).has_value(); },
-               paintCar);
+               Painter{.paint = paintCar, .turns = carTurns});
     art.object("obj_smoke", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, false); });
     art.object("obj_smoke02", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, true); });
 }

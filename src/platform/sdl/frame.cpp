@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/pen.h"
 
 namespace sdl {
 
 namespace {
 
-constexpr std::size_t kMaxSprites = 400;
+// Textures kept for one room at most; beyond it they are made again.
+constexpr std::size_t kMostShown = 400;
+// How many steps ahead the pieces of a moving background are painted.
+constexpr std::int64_t kPiecesAhead = 120;
 
 bool sameBox(const Letterbox& a, const Letterbox& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.scale == b.scale;
@@ -19,6 +24,19 @@ bool sameBox(const Letterbox& a, const Letterbox& b) {
 // What is left of `shade` under a black veil of alpha `veil`.
 std::uint8_t under(std::uint8_t shade, std::uint8_t veil) {
     return static_cast<std::uint8_t>((shade * (255 - veil) + 127) / 255);
+}
+
+std::uint64_t hashOf(const Painting& p) {
+    std::uint64_t h = 1469598103934665603ULL;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
+    for (int v : {p.w, p.h, p.dx, p.dy}) mix(static_cast<std::uint64_t>(v));
+    for (std::uint32_t px : p.pixels) mix(px);
+    return h;
+}
+
+const std::shared_ptr<const Painting>& nothing() {
+    static const std::shared_ptr<const Painting> none = std::make_shared<const Painting>();
+    return none;
 }
 
 }  // namespace
@@ -39,38 +57,44 @@ std::size_t FrameDrawer::SpriteKeyHash::operator()(const SpriteKey& k) const {
     return h;
 }
 
-std::size_t FrameDrawer::PieceKeyHash::operator()(const PieceKey& k) const {
-    return std::hash<const void*>()(k.background) * 1000003u ^ std::hash<int>()(k.kind);
-}
-
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Fonts& fonts, const Art& art)
-    : renderer_(renderer),
-      art_(art),
-      pen_(std::make_unique<Pen>(renderer, fonts, 1)),
-      targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+    : renderer_(renderer), fonts_(fonts), art_(art), easel_(fonts) {}
 
-FrameDrawer::~FrameDrawer() { forgetPictures(); }
+FrameDrawer::~FrameDrawer() { forgetPaintings(); }
 
-void FrameDrawer::forgetPictures() {
+void FrameDrawer::forgetPaintings() {
+    forgetRoom();
     sprites_.clear();
-    forgetBackground();
+    distinct_.clear();
+    ahead_.clear();
+    aheadNext_ = 0;
+    aheadListed_ = false;
 }
 
-void FrameDrawer::forgetBackground() {
-    pieces_.clear();
-    for (Ground* g : {&ground_, &darkened_}) {
-        if (g->texture) SDL_DestroyTexture(g->texture);
-        *g = {};
-    }
+void FrameDrawer::forgetRoom() {
+    shown_.clear();
+    if (ground_) SDL_DestroyTexture(ground_);
+    ground_ = nullptr;
+    groundPending_ = false;
     top_ = {};
-    topPainted_ = false;
+    pieces_.clear();
+    shownPieces_.clear();
+    roomOf_ = nullptr;
     backgroundOf_ = nullptr;
+    piecesAheadTo_ = 0;
 }
 
 const FrameDrawer::TypeInfo& FrameDrawer::infoFor(const engine::ObjectType& type) {
     auto it = types_.find(&type);
     if (it != types_.end()) return it->second;
-    return types_[&type] = {art_.painterFor(type), fadeInOf(type)};
+    const Painter* painter = art_.painterFor(type);
+    return types_[&type] = {painter, fadeInOf(type),
+                            painter && painter->turns && painter->turns(type)};
+}
+
+FrameDrawer::SpriteKey FrameDrawer::keyOf(const engine::ObjectType& type, int frame,
+                                          engine::Dir heading) {
+    return {&type, frame, infoFor(type).turns ? heading : engine::Dir::None};
 }
 
 // ---- the draw list -----------------------------------------------------------
@@ -115,6 +139,133 @@ void FrameDrawer::list(const engine::Runtime& rt, const Letterbox& box, int outp
     }
 }
 
+// ---- paintings -----------------------------------------------------------------
+
+FrameDrawer::Kept FrameDrawer::keep(Painting p) {
+    if (p.empty()) return nothing();
+    // Pictures painted alike (a car's forms, the same button in many rooms)
+    // share one copy.
+    const std::uint64_t h = hashOf(p);
+    const auto [from, to] = distinct_.equal_range(h);
+    for (auto it = from; it != to; ++it)
+        if (it->second->samePixels(p)) return it->second;
+    Kept k = std::make_shared<const Painting>(std::move(p));
+    distinct_.emplace(h, k);
+    return k;
+}
+
+const FrameDrawer::Kept& FrameDrawer::painted(const SpriteKey& key, bool inFrame) {
+    auto it = sprites_.find(key);
+    if (it != sprites_.end()) return it->second;
+    if (inFrame && !firstFrameOfRoom_) ++paintedInFrames_;
+    Kept k = keep(
+        easel_.sprite(infoFor(*key.type).painter, *key.type, key.frame, key.heading, view_.scale));
+    return sprites_.emplace(key, std::move(k)).first->second;
+}
+
+const FrameDrawer::Kept& FrameDrawer::paintedPiece(int kind, bool inFrame) {
+    auto it = pieces_.find(kind);
+    if (it != pieces_.end()) return it->second;
+    if (inFrame && !firstFrameOfRoom_) ++paintedInFrames_;
+    Painting p = easel_.piece(*backgroundOf_, kind, view_.scale);
+    return pieces_.emplace(kind, std::make_shared<const Painting>(std::move(p))).first->second;
+}
+
+Picture& FrameDrawer::shown(const SpriteKey& key) {
+    auto it = shown_.find(key);
+    if (it != shown_.end()) return it->second;
+    if (shown_.size() >= kMostShown) shown_.clear();
+    return shown_.emplace(key, Picture(renderer_, painted(key, true))).first->second;
+}
+
+Picture& FrameDrawer::shownPiece(int kind) {
+    auto it = shownPieces_.find(kind);
+    if (it != shownPieces_.end()) return it->second;
+    if (shownPieces_.size() >= kMostShown) shownPieces_.clear();
+    return shownPieces_.emplace(kind, Picture(renderer_, paintedPiece(kind, true))).first->second;
+}
+
+// The room's ground and top, painted for its first frame; a ground that
+// frame shows wholly darkened to black is painted after it.
+void FrameDrawer::enterRoom(const DrawList& list) {
+    forgetRoom();
+    roomOf_ = list.room;
+    backgroundOf_ = list.background;
+    groundPending_ = true;
+}
+
+void FrameDrawer::paintGround() {
+    groundPending_ = false;
+    const Letterbox& box = view_;
+    const Easel::Pixels g = easel_.ground(backgroundOf_, *roomOf_, box.w, box.h, box.scale);
+    if (g.pixels) {
+        ground_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    box.w, box.h);
+        if (ground_) {
+            SDL_UpdateTexture(ground_, nullptr, g.pixels, g.pitch * 4);
+            SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_NONE);
+        }
+    }
+    if (backgroundOf_ && backgroundOf_->top)
+        top_ = Picture(renderer_, std::make_shared<const Painting>(easel_.top(
+                                      *backgroundOf_, *roomOf_, box.w, box.h, box.scale)));
+}
+
+bool FrameDrawer::paintAhead(const engine::Runtime& rt, const std::function<bool()>& more) {
+    if (view_.w <= 0 || view_.h <= 0) return false;  // no frame yet: no size to paint at
+    if (roomOf_ == &rt.room()) {
+        if (groundPending_) {
+            if (!more()) return true;
+            paintGround();
+        }
+        if (backgroundOf_ && backgroundOf_->pieces) {
+            piecesAheadTo_ = std::max(piecesAheadTo_, rt.roomStep());
+            while (piecesAheadTo_ < rt.roomStep() + kPiecesAhead) {
+                placing_.clear();
+                backgroundOf_->pieces(*roomOf_, piecesAheadTo_ + 1, placing_);
+                for (const Piece& p : placing_) {
+                    if (pieces_.count(p.kind)) continue;
+                    if (!more()) return true;
+                    paintedPiece(p.kind, false);
+                }
+                ++piecesAheadTo_;
+            }
+        }
+    }
+    if (!aheadListed_) {
+        aheadListed_ = true;
+        // The current room's objects first, then every room's, then the rest.
+        std::vector<const engine::ObjectType*> types;
+        std::unordered_set<const engine::ObjectType*> listed;
+        const auto add = [&](const engine::ObjectType* t) {
+            if (listed.insert(t).second) types.push_back(t);
+        };
+        for (const engine::Placement& p : rt.room().placed) add(&rt.object(p.object));
+        for (const engine::Room& room : rt.rooms())
+            for (const engine::Placement& p : room.placed) add(&rt.object(p.object));
+        for (const engine::ObjectType* t : rt.objectTypes()) add(t);
+        for (const engine::ObjectType* t : types) {
+            if (t->draw) continue;
+            const TypeInfo& info = infoFor(*t);
+            if (info.painter ? !info.painter->paint : (t->box.width <= 0 || t->box.height <= 0))
+                continue;
+            for (int f = 0; f < std::max(1, t->frames); ++f) {
+                ahead_.push_back({t, f, engine::Dir::None});
+                if (info.turns)
+                    for (engine::Dir d : {engine::Dir::Right, engine::Dir::Left, engine::Dir::Up,
+                                          engine::Dir::Down})
+                        ahead_.push_back({t, f, d});
+            }
+        }
+    }
+    while (aheadNext_ < ahead_.size()) {
+        if (!more()) return true;
+        painted(ahead_[aheadNext_++], false);
+    }
+    easel_.putAway();  // until a room's ground is painted again
+    return false;
+}
+
 // ---- drawing -----------------------------------------------------------------
 
 // The viewport is given in output pixels, before the scale; the clip after
@@ -157,186 +308,65 @@ void FrameDrawer::bars(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-template <typename Fn>
-SDL_Texture* FrameDrawer::paintInto(int w, int h, SDL_Color ground, Fn&& paint) {
-    if (!targets_ || w <= 0 || h <= 0) return nullptr;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return nullptr;
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetScale(renderer_, view_.scale, view_.scale);
-    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
-    SDL_RenderClear(renderer_);
-    paint();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    viewMoved_ = true;
-    return t;
-}
-
-FrameDrawer::Ground& FrameDrawer::ground(const DrawList& list) {
-    if (backgroundOf_ != list.room) {
-        forgetBackground();  // the room before's
-        backgroundOf_ = list.room;
-    }
-    if (ground_.texture) return ground_;
-    const engine::Room& room = *list.room;
-    // Painted on black, so it is opaque whatever its painter left uncovered.
-    ground_.texture = paintInto(list.box.w, list.box.h, {0, 0, 0, 255}, [&] {
-        if (list.background)
-            list.background->ground(*pen_, room);
-        else
-            paintPlainRoom(*pen_, room);
-    });
-    ground_.w = list.box.w;
-    ground_.h = list.box.h;
-    if (ground_.texture) SDL_SetTextureBlendMode(ground_.texture, SDL_BLENDMODE_NONE);
-    return ground_;
-}
-
-// The ground as it shows under veils that leave `shade` of it: painted once
-// for each shade in a row, so a still dim costs one copy a frame.
-FrameDrawer::Ground& FrameDrawer::darkened(const DrawList& list, std::uint8_t shade) {
-    Ground& plain = ground(list);
-    if (darkened_.texture && darkenedShade_ == shade) return darkened_;
-    if (!plain.texture) return plain;
-    if (darkened_.texture) SDL_DestroyTexture(darkened_.texture);
-    darkened_ = plain;
-    darkened_.texture = paintInto(plain.w, plain.h, {0, 0, 0, 255}, [&] {
-        SDL_RenderSetScale(renderer_, 1, 1);
-        SDL_SetTextureColorMod(plain.texture, shade, shade, shade);
-        SDL_RenderCopy(renderer_, plain.texture, nullptr, nullptr);
-        SDL_SetTextureColorMod(plain.texture, 255, 255, 255);
-    });
-    if (darkened_.texture) SDL_SetTextureBlendMode(darkened_.texture, SDL_BLENDMODE_NONE);
-    darkenedShade_ = shade;
-    return darkened_;
-}
-
-Picture FrameDrawer::keep(SDL_Texture* canvas, int w, int h, int boxX, int boxY) {
-    if (!canvas) return {};
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    SDL_SetRenderTarget(renderer_, canvas);
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    const int read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_DestroyTexture(canvas);
-    if (read != 0) return {};
-    return Picture(renderer_, pixels_, w, h, boxX, boxY);
-}
-
-Picture& FrameDrawer::piece(const DrawList& list, int kind) {
-    const PieceKey key{list.background, kind};
-    auto it = pieces_.find(key);
-    if (it != pieces_.end()) return it->second;
-    if (pieces_.size() >= kMaxSprites) pieces_.clear();
-    const float sc = view_.scale;
-    const int reach = static_cast<int>(std::ceil(kPieceReach * sc));
-    SDL_Texture* canvas = paintInto(2 * reach, 2 * reach, {0, 0, 0, 0}, [&] {
-        pen_->push(static_cast<float>(reach) / sc, static_cast<float>(reach) / sc);
-        list.background->piece(*pen_, kind);
-        pen_->pop();
-    });
-    return pieces_[key] = keep(canvas, 2 * reach, 2 * reach, reach, reach);
-}
-
-Picture& FrameDrawer::top(const DrawList& list) {
-    if (topPainted_) return top_;
-    topPainted_ = true;
-    if (!list.background || !list.background->top) return top_;
-    const int w = list.box.w, h = list.box.h;
-    SDL_Texture* canvas =
-        paintInto(w, h, {0, 0, 0, 0}, [&] { list.background->top(*pen_, *list.room); });
-    top_ = keep(canvas, w, h, 0, 0);
-    return top_;
-}
-
 // The background: its ground, then any pieces and its top, all darkened to
-// `shade` by the veils over them.
+// `shade` by the veils over them. Darkened to nothing, it is black.
 void FrameDrawer::background(const DrawList& list, std::uint8_t shade) {
-    Ground& g = shade == 255 ? ground(list) : darkened(list, shade);
-    Picture* over = list.background && list.background->top ? &top(list) : nullptr;
-    for (const PlacedPiece& p : list.pieces) piece(list, p.kind);
-    // The copies are placed in output pixels.
     roomView(list, false);
-    viewMoved_ = false;
-    if (g.texture) {
-        const SDL_Rect all{0, 0, g.w, g.h};
-        SDL_RenderCopy(renderer_, g.texture, nullptr, &all);
+    if (shade == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
     }
-    for (const PlacedPiece& p : list.pieces) piece(list, p.kind).copy(p.x, p.y, shade, 255);
-    if (over) over->copy(0, 0, shade, 255);
+    if (groundPending_) {
+        if (!firstFrameOfRoom_) ++paintedInFrames_;
+        paintGround();
+        roomView(list, false);
+    }
+    if (ground_) {
+        SDL_SetTextureColorMod(ground_, shade, shade, shade);
+        const SDL_Rect all{0, 0, list.box.w, list.box.h};
+        SDL_RenderCopy(renderer_, ground_, nullptr, &all);
+    }
+    for (const PlacedPiece& p : list.pieces) shownPiece(p.kind).copy(p.x, p.y, shade, 255);
+    top_.copy(0, 0, shade, 255);
 }
 
-// The instance's picture, painted once on a clear ground with room to spare
-// round its box, then cut to the pixels the painter touched.
-Picture& FrameDrawer::sprite(const Painter* painter, const DrawItem& item) {
-    const SpriteKey key{item.object, item.frame, item.heading};
-    auto it = sprites_.find(key);
-    if (it != sprites_.end()) return it->second;
-    if (sprites_.size() >= kMaxSprites) sprites_.clear();
-    Picture& kept = sprites_[key];
-    if (painter && !painter->paint) return kept;  // a veil with no picture
-    const float sc = view_.scale;
-    const engine::PictureBox& pb = item.object->box;
-    const int margin = static_cast<int>(std::ceil(kReach * sc));
-    const int w = static_cast<int>(std::ceil(static_cast<float>(pb.width) * sc)) + 2 * margin;
-    const int h = static_cast<int>(std::ceil(static_cast<float>(pb.height) * sc)) + 2 * margin;
-    SDL_Texture* canvas = paintInto(w, h, {0, 0, 0, 0}, [&] {
-        const float at = static_cast<float>(margin) / sc;
-        const Sprite local{*item.inst,
-                           {at, at, static_cast<float>(pb.width), static_cast<float>(pb.height)},
-                           item.frame};
-        if (painter)
-            painter->paint(*pen_, local);
-        else
-            paintMissing(*pen_, local);
-    });
-    kept = keep(canvas, w, h, margin, margin);
-    return kept;
-}
-
-// Without textures to draw into (or under a veil over an instance that draws
-// itself), every picture is painted straight onto the frame: slow, and
-// opacity short of hiding an instance is not shown.
+// Under a veil over an instance that draws itself, every picture is painted
+// straight onto the frame: slow, and opacity short of hiding an instance is
+// not shown.
 void FrameDrawer::paintDirectly(const DrawList& list) {
     const engine::Room& room = *list.room;
     roomView(list, true);
+    Pen& pen = *pen_;
     if (list.background) {
-        list.background->ground(*pen_, room);
+        list.background->ground(pen, room);
         for (const PlacedPiece& p : list.pieces) {
-            pen_->push(static_cast<float>(p.x) / view_.scale,
-                       static_cast<float>(p.y) / view_.scale);
-            list.background->piece(*pen_, p.kind);
-            pen_->pop();
+            pen.push(static_cast<float>(p.x) / view_.scale, static_cast<float>(p.y) / view_.scale);
+            list.background->piece(pen, p.kind);
+            pen.pop();
         }
-        if (list.background->top) list.background->top(*pen_, room);
+        if (list.background->top) list.background->top(pen, room);
     } else {
-        paintPlainRoom(*pen_, room);
+        paintPlainRoom(pen, room);
     }
     for (const DrawItem& item : list.items) {
         if (item.selfDrawn) {
-            item.object->draw(*list.rt, *item.inst, *pen_);
+            item.object->draw(*list.rt, *item.inst, pen);
             continue;
         }
         if (item.opacity == 0) continue;
         const Painter* painter = infoFor(*item.object).painter;
         if (painter && painter->veil)
-            pen_->rect(
+            pen.rect(
                 {-8, -8, static_cast<float>(room.width) + 16, static_cast<float>(room.height) + 16},
                 Color{0, 0, 0, static_cast<std::uint8_t>(painter->veil * item.opacity / 255)});
         const Sprite s{*item.inst, toRectF(item.inst->box()), item.frame};
         if (!painter)
-            paintMissing(*pen_, s);
+            paintMissing(pen, s);
         else if (painter->paint)
-            painter->paint(*pen_, s);
+            painter->paint(pen, s);
     }
 }
 
@@ -345,8 +375,11 @@ void FrameDrawer::draw(const DrawList& list) {
     const Letterbox& box = list.box;
     if (box.w <= 0 || box.h <= 0) return;  // a window with no room to show
     // Pictures painted at another scale would be blurred or blocky now.
-    if (box.scale != view_.scale || box.w != view_.w || box.h != view_.h) forgetPictures();
+    if (box.scale != view_.scale || box.w != view_.w || box.h != view_.h) forgetPaintings();
     view_ = box;
+    firstFrameOfRoom_ = list.room != roomOf_;
+    if (firstFrameOfRoom_) enterRoom(list);
+    if (!pen_) pen_ = std::make_unique<Pen>(renderer_, fonts_, box.scale);
     pen_->setScale(box.scale);
 
     // How much of each picture the veils drawn after it leave: the
@@ -366,7 +399,7 @@ void FrameDrawer::draw(const DrawList& list) {
         if (painter && painter->veil)
             shade = under(shade, static_cast<std::uint8_t>(painter->veil * item.opacity / 255));
     }
-    if (!targets_ || selfDrawnUnderVeil) {
+    if (selfDrawnUnderVeil) {
         paintDirectly(list);
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -382,18 +415,15 @@ void FrameDrawer::draw(const DrawList& list) {
             roomView(list, false);
             continue;
         }
+        if (shades_[i] == 0) continue;  // black on black
         const Painter* painter = infoFor(*item.object).painter;
         if (painter && !painter->paint) continue;
-        Picture& picture = sprite(painter, item);
-        if (viewMoved_) {  // by painting it
-            roomView(list, false);
-            viewMoved_ = false;
-        }
         const engine::Rect r = item.inst->box();
         // Placed on whole output pixels, the copy is the picture pixel for pixel.
-        picture.copy(static_cast<int>(std::lround(static_cast<float>(r.left) * sc)),
-                     static_cast<int>(std::lround(static_cast<float>(r.top) * sc)), shades_[i],
-                     item.opacity);
+        shown(keyOf(*item.object, item.frame, item.heading))
+            .copy(static_cast<int>(std::lround(static_cast<float>(r.left) * sc)),
+                  static_cast<int>(std::lround(static_cast<float>(r.top) * sc)), shades_[i],
+                  item.opacity);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

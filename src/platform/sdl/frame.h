@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/runtime.h"
 #include "platform/sdl/art.h"
+#include "platform/sdl/easel.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/picture.h"
 
@@ -64,9 +66,15 @@ struct DrawList {
 // Draws frames of a running game onto one renderer: black bars, the room's
 // background, then every live instance from the deepest (its own draw
 // handler, else its painter, else the labelled frame of a missing picture).
-// Keep one for as long as the renderer and the runtime both live: it keeps
-// the pictures it has painted, as textures of that renderer, so a frame is
-// nothing but copies of textures.
+//
+// Every picture is painted on an easel (a software canvas of the drawer's
+// own) and kept as pixels for as long as the window keeps its size; a
+// frame only copies textures made from them. The room's ground is painted
+// when a frame first shows the room. What else a frame needs and finds
+// unpainted it paints there and then, which the window avoids by letting
+// paintAhead paint every picture of the game in the time between its steps.
+// Textures are kept only for the pictures the current room has shown.
+// Keep one drawer for as long as the renderer and the runtime both live.
 class FrameDrawer {
 public:
     FrameDrawer(SDL_Renderer* renderer, Fonts& fonts, const Art& art = gameArt());
@@ -82,6 +90,17 @@ public:
     // Both at once, for an output the letterbox's own size plus its bars.
     void draw(const engine::Runtime& rt, const Letterbox& box);
 
+    // Paints ahead, one picture at a time while `more()` says there is time,
+    // at the size of the last frame drawn: every object of the game in each
+    // of its frames (and each way it faces while it moves, for a picture
+    // that turns with its way), and the pieces the room's moving background
+    // shows in the steps to come. False once nothing is left to paint.
+    bool paintAhead(const engine::Runtime& rt, const std::function<bool()>& more);
+
+    // How many pictures frames have painted for themselves, after the first
+    // frame of their room: none when everything was painted ahead.
+    int paintedInFrames() const { return paintedInFrames_; }
+
 private:
     struct SpriteKey {
         const engine::ObjectType* type;
@@ -92,65 +111,64 @@ private:
     struct SpriteKeyHash {
         std::size_t operator()(const SpriteKey& k) const;
     };
-    struct PieceKey {
-        const RoomPainter* background;
-        int kind;
-        bool operator==(const PieceKey&) const = default;
-    };
-    struct PieceKeyHash {
-        std::size_t operator()(const PieceKey& k) const;
-    };
-    // A background kept as a texture the size of the room in the output.
-    struct Ground {
-        SDL_Texture* texture = nullptr;
-        int w = 0;
-        int h = 0;
-    };
     // What the drawer knows of an object type once it has looked.
     struct TypeInfo {
         const Painter* painter = nullptr;
         FadeIn fade;
+        bool turns = false;  // its picture turns with the way it moves
     };
+    using Kept = std::shared_ptr<const Painting>;
 
     const TypeInfo& infoFor(const engine::ObjectType& type);
+    SpriteKey keyOf(const engine::ObjectType& type, int frame, engine::Dir heading);
     void roomView(const DrawList& list, bool roomPixels);
     void bars(const DrawList& list);
-    Ground& ground(const DrawList& list);
-    Ground& darkened(const DrawList& list, std::uint8_t shade);
+    void enterRoom(const DrawList& list);
+    void paintGround();
     void background(const DrawList& list, std::uint8_t shade);
-    Picture& sprite(const Painter* painter, const DrawItem& item);
-    Picture& piece(const DrawList& list, int kind);
-    Picture& top(const DrawList& list);
-    // Reads a canvas made by paintInto back as a kept picture whose box has
-    // its corner at (`boxX`, `boxY`) of the canvas.
-    Picture keep(SDL_Texture* canvas, int w, int h, int boxX, int boxY);
+    // The painting of a sprite or a piece, painted now if it is not yet
+    // (`inFrame`: for the frame being drawn).
+    const Kept& painted(const SpriteKey& key, bool inFrame);
+    const Kept& paintedPiece(int kind, bool inFrame);
+    Kept keep(Painting p);  // one copy of each distinct painting
+    Picture& shown(const SpriteKey& key);
+    Picture& shownPiece(int kind);
     void paintDirectly(const DrawList& list);
-    // Paints into a new target texture of `w` by `h` output pixels; null if
-    // the renderer cannot draw into textures.
-    template <typename Fn>
-    SDL_Texture* paintInto(int w, int h, SDL_Color ground, Fn&& paint);
-    void forgetPictures();
-    void forgetBackground();
+    void forgetPaintings();
+    void forgetRoom();
 
     SDL_Renderer* renderer_;
+    Fonts& fonts_;
     const Art& art_;
-    std::unique_ptr<Pen> pen_;
-    bool targets_;
+    Easel easel_;
+    std::unique_ptr<Pen> pen_;  // on the frame itself, for what draws itself
     Letterbox view_{0, 0, 0, 0, 0};
-    bool viewMoved_ = false;  // painting into a texture has reset the view
+    bool firstFrameOfRoom_ = false;
+    int paintedInFrames_ = 0;
     std::unordered_map<const engine::ObjectType*, TypeInfo> types_;
-    std::unordered_map<SpriteKey, Picture, SpriteKeyHash> sprites_;
-    std::unordered_map<PieceKey, Picture, PieceKeyHash> pieces_;
-    // The background of one room at a time: its ground, the ground darkened
-    // under the last veil over it, and its top.
-    const engine::Room* backgroundOf_ = nullptr;
-    Ground ground_;
-    Ground darkened_;
-    std::uint8_t darkenedShade_ = 255;
+
+    // Every painting at the present size, one copy of each distinct one.
+    std::unordered_map<SpriteKey, Kept, SpriteKeyHash> sprites_;
+    std::unordered_multimap<std::uint64_t, Kept> distinct_;
+    // The pictures the current room has shown, as textures.
+    std::unordered_map<SpriteKey, Picture, SpriteKeyHash> shown_;
+
+    // The current room's background: its ground, its top, its pieces.
+    const engine::Room* roomOf_ = nullptr;
+    const RoomPainter* backgroundOf_ = nullptr;
+    SDL_Texture* ground_ = nullptr;
+    bool groundPending_ = false;  // to be painted before a frame shows it
     Picture top_;
-    bool topPainted_ = false;
+    std::unordered_map<int, Kept> pieces_;
+    std::unordered_map<int, Picture> shownPieces_;
+    std::int64_t piecesAheadTo_ = 0;  // the room step the pieces are painted ahead to
+
+    // What paintAhead has still to paint: a list made once for each size.
+    std::vector<SpriteKey> ahead_;
+    std::size_t aheadNext_ = 0;
+    bool aheadListed_ = false;
+
     std::vector<Piece> placing_;
-    std::vector<std::uint32_t> pixels_;
     std::vector<std::uint8_t> shades_;
     std::vector<const engine::Instance*> order_;
     DrawList scratch_;

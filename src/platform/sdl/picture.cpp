@@ -41,29 +41,41 @@ SDL_Rect largestOpaque(const std::vector<std::uint32_t>& px, int w, int h) {
     return best;
 }
 
+SDL_Texture* texture(SDL_Renderer* r, const std::uint32_t* pixels, int pitch, int w, int h,
+                     SDL_BlendMode blend) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels, pitch * 4);
+    SDL_SetTextureBlendMode(t, blend);
+    return t;
+}
+
 }  // namespace
 
-Picture::Picture(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, int w, int h, int boxX,
-                 int boxY)
-    : renderer_(renderer) {
+Painting cutPainting(const std::uint32_t* canvas, int pitch, int w, int h, int boxX, int boxY) {
+    Painting out;
+    const auto at = [&](int x, int y) {
+        return canvas[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) +
+                      static_cast<std::size_t>(x)];
+    };
     int left = w, right = -1, top = h, bottom = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (alphaOf(pixels[static_cast<std::size_t>(y * w + x)]) == 0) continue;
+            if (alphaOf(at(x, y)) == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
-    if (right < 0) return;  // nothing was painted
-    w_ = right - left + 1;
-    h_ = bottom - top + 1;
-    dx_ = left - boxX;
-    dy_ = top - boxY;
-    pixels_.resize(static_cast<std::size_t>(w_ * h_));
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            std::uint32_t p = pixels[static_cast<std::size_t>((top + y) * w + left + x)];
+    if (right < 0) return out;  // nothing was painted
+    out.w = right - left + 1;
+    out.h = bottom - top + 1;
+    out.dx = left - boxX;
+    out.dy = top - boxY;
+    out.pixels.resize(static_cast<std::size_t>(out.w * out.h));
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            std::uint32_t p = at(left + x, top + y);
             const std::uint32_t a = alphaOf(p);
             // Divided by its alpha, the colour blends as the shapes would
             // have blended straight onto the frame.
@@ -76,11 +88,21 @@ Picture::Picture(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, int
                 p = (a >= kOpaqueFrom ? 255 : a) << 24 | straight(p >> 16 & 0xFF) << 16 |
                     straight(p >> 8 & 0xFF) << 8 | straight(p & 0xFF);
             }
-            pixels_[static_cast<std::size_t>(y * w_ + x)] = p;
+            out.pixels[static_cast<std::size_t>(y * out.w + x)] = p;
         }
-    core_ = largestOpaque(pixels_, w_, h_);
-    if (core_.w * core_.h < kLeastCore) core_ = {0, 0, 0, 0};
-    make(plain_, 255);
+    out.core = largestOpaque(out.pixels, out.w, out.h);
+    if (out.core.w * out.core.h < kLeastCore) out.core = {0, 0, 0, 0};
+    return out;
+}
+
+Picture::Picture(SDL_Renderer* renderer, std::shared_ptr<const Painting> painting)
+    : renderer_(renderer), painting_(std::move(painting)) {
+    if (empty()) return;
+    const Painting& p = *painting_;
+    all_ = texture(renderer_, p.pixels.data(), p.w, p.w, p.h, SDL_BLENDMODE_BLEND);
+    if (all_ && p.core.w > 0)
+        core_ = texture(renderer_, p.pixels.data() + p.core.y * p.w + p.core.x, p.w, p.core.w,
+                        p.core.h, SDL_BLENDMODE_NONE);
 }
 
 Picture::~Picture() { release(); }
@@ -91,88 +113,51 @@ Picture& Picture::operator=(Picture&& o) noexcept {
     if (this == &o) return *this;
     release();
     renderer_ = o.renderer_;
-    dx_ = o.dx_;
-    dy_ = o.dy_;
-    w_ = o.w_;
-    h_ = o.h_;
-    core_ = o.core_;
-    pixels_ = std::move(o.pixels_);
-    plain_ = std::exchange(o.plain_, {});
-    shaded_ = std::exchange(o.shaded_, {});
-    shadedBy_ = o.shadedBy_;
-    o.w_ = 0;
+    painting_ = std::move(o.painting_);
+    all_ = std::exchange(o.all_, nullptr);
+    core_ = std::exchange(o.core_, nullptr);
+    alpha_ = o.alpha_;
+    shade_ = o.shade_;
     return *this;
 }
 
 void Picture::release() {
-    for (Copy* c : {&plain_, &shaded_}) {
-        if (c->all) SDL_DestroyTexture(c->all);
-        if (c->core) SDL_DestroyTexture(c->core);
-        *c = {};
-    }
-}
-
-void Picture::make(Copy& c, std::uint8_t shade) {
-    if (c.all) SDL_DestroyTexture(c.all);
-    if (c.core) SDL_DestroyTexture(c.core);
-    c = {};
-    std::vector<std::uint32_t> shadedPixels;
-    const std::uint32_t* src = pixels_.data();
-    if (shade != 255) {
-        shadedPixels.resize(pixels_.size());
-        const auto dim = [shade](std::uint32_t v) { return (v * shade + 127) / 255; };
-        for (std::size_t i = 0; i < pixels_.size(); ++i) {
-            const std::uint32_t p = pixels_[i];
-            shadedPixels[i] = (p & 0xFF000000u) | dim(p >> 16 & 0xFF) << 16 |
-                              dim(p >> 8 & 0xFF) << 8 | dim(p & 0xFF);
-        }
-        src = shadedPixels.data();
-    }
-    c.all =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w_, h_);
-    if (!c.all) return;
-    SDL_UpdateTexture(c.all, nullptr, src, w_ * 4);
-    SDL_SetTextureBlendMode(c.all, SDL_BLENDMODE_BLEND);
-    if (core_.w > 0) {
-        c.core = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                   core_.w, core_.h);
-        if (c.core) {
-            SDL_UpdateTexture(c.core, nullptr, src + core_.y * w_ + core_.x, w_ * 4);
-            SDL_SetTextureBlendMode(c.core, SDL_BLENDMODE_NONE);
-        }
-    }
+    if (all_) SDL_DestroyTexture(all_);
+    if (core_) SDL_DestroyTexture(core_);
+    all_ = core_ = nullptr;
 }
 
 void Picture::copy(int x, int y, std::uint8_t shade, std::uint8_t alpha) {
-    if (empty() || alpha == 0) return;
-    if (shade != 255 && (shadedBy_ != shade || !shaded_.all)) {
-        make(shaded_, shade);
-        shadedBy_ = shade;
+    if (empty() || alpha == 0 || !all_) return;
+    const Painting& p = *painting_;
+    if (alpha_ != alpha) {
+        SDL_SetTextureAlphaMod(all_, alpha);
+        alpha_ = alpha;
     }
-    Copy& c = shade == 255 ? plain_ : shaded_;
-    if (!c.all) return;
-    if (c.alpha != alpha) {
-        SDL_SetTextureAlphaMod(c.all, alpha);
-        c.alpha = alpha;
+    if (shade_ != shade) {  // under a veil, as black laid over it would leave it
+        SDL_SetTextureColorMod(all_, shade, shade, shade);
+        if (core_) SDL_SetTextureColorMod(core_, shade, shade, shade);
+        shade_ = shade;
     }
-    const int left = x + dx_, top = y + dy_;
-    if (alpha < 255 || !c.core) {
-        const SDL_Rect dst{left, top, w_, h_};
-        SDL_RenderCopy(renderer_, c.all, nullptr, &dst);
+    const int left = x + p.dx, top = y + p.dy;
+    if (alpha < 255 || !core_) {
+        const SDL_Rect dst{left, top, p.w, p.h};
+        SDL_RenderCopy(renderer_, all_, nullptr, &dst);
         return;
     }
-    const SDL_Rect core{left + core_.x, top + core_.y, core_.w, core_.h};
-    SDL_RenderCopy(renderer_, c.core, nullptr, &core);
+    const SDL_Rect& c = p.core;
+    const SDL_Rect core{left + c.x, top + c.y, c.w, c.h};
+    SDL_RenderCopy(renderer_, core_, nullptr, &core);
     // The blended frame round the core: above, below, left and right of it.
-    const int below = core_.y + core_.h, right = core_.x + core_.w;
-    const SDL_Rect parts[4] = {{0, 0, w_, core_.y},
-                               {0, below, w_, h_ - below},
-                               {0, core_.y, core_.x, core_.h},
-                               {right, core_.y, w_ - right, core_.h}};
+    const int below = c.y + c.h, right = c.x + c.w;
+    const SDL_Rect parts[4] = {{0, 0, p.w, c.y},
+                               {0, below, p.w, p.h - below},
+                               {0, c.y, c.x, c.h},
+                               {right, c.y, p.w - right, c.h}};
     for (const SDL_Rect& part : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
         const SDL_Rect dst{left + part.x, top + part.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, c.all, &part, &dst);
+        SDL_RenderCopy(renderer_, all_, &part, &dst);
     }
 }
 

@@ -22,6 +22,10 @@ namespace sdl {
 
 namespace {
 
+// The time a picture painted ahead may take at most: with less than this
+// left before the next step, the window sleeps.
+constexpr double kPaintingTime = 0.004;
+
 // Shots reuse their fonts, so a missing font is reported once, not per shot.
 Fonts& shotFonts(const std::string& path) {
     static std::map<std::string, std::unique_ptr<Fonts>> fonts;
@@ -202,10 +206,16 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
             }
             redraw = false;
         }
-        // Asleep until the next step is due, to the microsecond: no waking
-        // early to poll, and what the sleep overran the clock makes good.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-        const double wait = clock.untilNextStep(rt.room().stepsPerSecond) - spent;
+        // Until the next step is due: first the pictures still to paint,
+        // one at a time while there is time for one more, then asleep, to
+        // the microsecond: no waking early to poll, and what the sleep
+        // overran the clock makes good.
+        const auto untilNextStep = [&] {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+            return clock.untilNextStep(rt.room().stepsPerSecond) - spent;
+        };
+        drawer.paintAhead(rt, [&] { return untilNextStep() > kPaintingTime; });
+        const double wait = untilNextStep();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         if (watch.woke) watch.woke();
     }

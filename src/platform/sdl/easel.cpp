@@ -1,0 +1,108 @@
+#include "platform/sdl/easel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/pen.h"
+
+namespace sdl {
+
+Easel::Easel(Fonts& fonts) : fonts_(fonts) {}
+
+Easel::~Easel() { putAway(); }
+
+void Easel::putAway() {
+    pen_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+template <typename Fn>
+Easel::Pixels Easel::paint(int w, int h, SDL_Color ground, float scale, Fn&& fn) {
+    if (w <= 0 || h <= 0) return {};
+    if (!surface_ || surface_->w < w || surface_->h < h) {
+        const int cw = std::max(w, surface_ ? surface_->w : 0);
+        const int ch = std::max(h, surface_ ? surface_->h : 0);
+        putAway();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) return {};
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            putAway();
+            return {};
+        }
+        pen_ = std::make_unique<Pen>(renderer_, fonts_, scale);
+    }
+    // Only the corner the painting needs, cleared and clipped to.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const SDL_Rect area{0, 0, w, h};
+    SDL_RenderSetViewport(renderer_, &area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, ground.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetScale(renderer_, scale, scale);
+    pen_->setScale(scale);
+    fn(*pen_);
+    SDL_RenderFlush(renderer_);
+    return {static_cast<const std::uint32_t*>(surface_->pixels), surface_->pitch / 4};
+}
+
+Painting Easel::sprite(const Painter* painter, const engine::ObjectType& type, int frame,
+                       engine::Dir heading, float scale) {
+    if (painter && !painter->paint) return {};  // a veil with no picture
+    const engine::PictureBox& pb = type.box;
+    const int margin = static_cast<int>(std::ceil(kReach * scale));
+    const int w = static_cast<int>(std::ceil(static_cast<float>(pb.width) * scale)) + 2 * margin;
+    const int h = static_cast<int>(std::ceil(static_cast<float>(pb.height) * scale)) + 2 * margin;
+    standIn_ = {};
+    standIn_.object = &type;
+    standIn_.frame = frame;
+    standIn_.direction = heading;
+    standIn_.speed = heading == engine::Dir::None ? 0 : 1;
+    const Pixels px = paint(w, h, {0, 0, 0, 0}, scale, [&](Pen& pen) {
+        const float at = static_cast<float>(margin) / scale;
+        const Sprite local{
+            standIn_, {at, at, static_cast<float>(pb.width), static_cast<float>(pb.height)}, frame};
+        if (painter)
+            painter->paint(pen, local);
+        else
+            paintMissing(pen, local);
+    });
+    if (!px.pixels) return {};
+    return cutPainting(px.pixels, px.pitch, w, h, margin, margin);
+}
+
+Painting Easel::piece(const RoomPainter& background, int kind, float scale) {
+    const int reach = static_cast<int>(std::ceil(kPieceReach * scale));
+    const Pixels px = paint(2 * reach, 2 * reach, {0, 0, 0, 0}, scale, [&](Pen& pen) {
+        pen.push(static_cast<float>(reach) / scale, static_cast<float>(reach) / scale);
+        background.piece(pen, kind);
+        pen.pop();
+    });
+    if (!px.pixels) return {};
+    return cutPainting(px.pixels, px.pitch, 2 * reach, 2 * reach, reach, reach);
+}
+
+Painting Easel::top(const RoomPainter& background, const engine::Room& room, int w, int h,
+                    float scale) {
+    const Pixels px =
+        paint(w, h, {0, 0, 0, 0}, scale, [&](Pen& pen) { background.top(pen, room); });
+    if (!px.pixels) return {};
+    return cutPainting(px.pixels, px.pitch, w, h, 0, 0);
+}
+
+Easel::Pixels Easel::ground(const RoomPainter* background, const engine::Room& room, int w, int h,
+                            float scale) {
+    return paint(w, h, {0, 0, 0, 255}, scale, [&](Pen& pen) {
+        if (background)
+            background->ground(pen, room);
+        else
+            paintPlainRoom(pen, room);
+    });
+}
+
+}  // namespace sdl
