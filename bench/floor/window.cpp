@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
     const double firstPresent = watch::epochNow();
-    frames.presented(true);
+    frames.presented("floor");
     if (mode == "first-frame") {
         std::printf("renderer=%s\n", chosen.c_str());
         frames.report(stdout, firstPresent);
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                 SDL_RenderCopy(r, sprite, nullptr, &at);
             }
             SDL_RenderPresent(r);
-            frames.presented(false);
+            frames.presented();
         }
         const double t = watch::now();
         if (!frames.measuring() && t - start >= settle) frames.startMeasuring();

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                     firstPresent = watch::epochNow();
                     firstPresentAt = watch::now();
                 }
-                frames.presented(shown != &rt.room());
+                frames.presented(shown != &rt.room() ? rt.room().name : std::string());
                 shown = &rt.room();
                 if (firstFrame) rt.endGameNow();
             },

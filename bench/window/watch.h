@@ -13,7 +13,8 @@
 //                   with nothing new to show counts as if its last step had
 //                   been shown: then the wait runs from the start of the
 //                   step that changed the picture, plus one step.
-//   entry_gap_ms    the same, for the first frame of each room entered
+//   entry_gap_ms    the same, for the first frame of each room entered, and
+//   entry_gap_room  the room whose first frame that was
 //   presents        how many frames were presented in the measured stretch
 
 #include <sys/resource.h>
@@ -75,13 +76,16 @@ public:
         if (ranSteps_ && stepsSincePresent_) still_ = true;  // that wake showed nothing new
         ranSteps_ = false;
     }
-    // `entered`: this frame is the first of a room.
-    void presented(bool entered) {
+    // `entered`: this frame is the first of the room named so.
+    void presented(const std::string& entered = {}) {
         const double t = now();
         if (last_ >= 0 && stepsSincePresent_ > 0) {
             const double gap = still_ ? t - wakeStart_ + period_ : t - last_;
             longest_ = std::max(longest_, gap);
-            if (entered) longestEntry_ = std::max(longestEntry_, gap);
+            if (!entered.empty() && gap > longestEntry_) {
+                longestEntry_ = gap;
+                entryRoom_ = entered;
+            }
         }
         if (measuring_) ++presents_;
         last_ = t;
@@ -104,6 +108,7 @@ public:
         std::fprintf(out, "peak_mib=%.1f\n", peakMib());
         std::fprintf(out, "gap_ms=%.1f\n", longest_ * 1000);
         std::fprintf(out, "entry_gap_ms=%.1f\n", longestEntry_ * 1000);
+        std::fprintf(out, "entry_gap_room=%s\n", entryRoom_.empty() ? "-" : entryRoom_.c_str());
         std::fprintf(out, "presents=%ld\n", presents_);
         std::fflush(out);
     }
@@ -120,6 +125,7 @@ private:
     double wallFrom_ = 0;
     double longest_ = 0;
     double longestEntry_ = 0;
+    std::string entryRoom_;
     long presents_ = 0;
 };
 
