@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::size_t kMaxTextImages = 600;
+// Output pixels each way below which a rectangle is painted as one shape.
+constexpr float kLeastInside = 6;
 
 SDL_Color sdlColor(Color c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -74,17 +76,125 @@ SDL_FPoint Pen::place(float x, float y) const {
 void Pen::fillRect(float x, float y, float w, float h, Color c) { rect({x, y, w, h}, c); }
 
 void Pen::rect(RectF r, Color c) {
-    polygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c);
+    if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
+    // Turned by quarter turns a rectangle stays upright: its corners, placed.
+    const SDL_FPoint a = place(r.x, r.y), b = place(r.x + r.w, r.y + r.h);
+    const float s = scale_;
+    fillCovered(std::min(a.x, b.x) * s, std::min(a.y, b.y) * s, std::max(a.x, b.x) * s,
+                std::max(a.y, b.y) * s, c);
+}
+
+// An upright rectangle in output pixels, each pixel filled as much as the
+// rectangle covers it: the whole ones in one fill, the edges and corners
+// it covers in part at the alpha of their share. No shape is quicker.
+void Pen::fillCovered(float x0, float y0, float x1, float y1, Color c) {
+    struct Band {
+        int from, to;
+        float share;
+    };
+    // The first pixel, the whole ones, the last pixel.
+    const auto bands = [](float lo, float hi, Band out[3]) {
+        const int ilo = static_cast<int>(std::floor(lo)), ihi = static_cast<int>(std::ceil(hi));
+        if (ihi - ilo <= 1) {
+            out[0] = {ilo, ilo + 1, hi - lo};
+            out[1] = out[2] = {0, 0, 0};
+            return;
+        }
+        out[0] = {ilo, ilo + 1, static_cast<float>(ilo + 1) - lo};
+        out[1] = {ilo + 1, ihi - 1, 1};
+        out[2] = {ihi - 1, ihi, hi - static_cast<float>(ihi - 1)};
+    };
+    Band bx[3], by[3];
+    bands(x0, x1, bx);
+    bands(y0, y1, by);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    for (const Band& v : by)
+        for (const Band& u : bx) {
+            if (u.to <= u.from || v.to <= v.from) continue;
+            const float share = std::clamp(u.share * v.share, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint8_t>(std::lround(c.a * share));
+            if (alpha == 0) continue;
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
+            const SDL_Rect px{u.from, v.from, u.to - u.from, v.to - v.from};
+            // Opaque, a fill needs no blending: far quicker on a large one.
+            if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &px);
+            if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+    SDL_RenderSetScale(renderer_, sx, sy);
+}
+
+// An upright rectangle in placed room pixels, each edge soft or hard (left,
+// top, right, bottom). A large one is its inside, whole output pixels
+// filled as one rectangle, and round it strips painted as any shape, whose
+// soft edges fade out as every shape's do; a small one is one shape.
+void Pen::uprightRect(float l, float t, float r, float b, Color c, std::array<char, 4> soft) {
+    const float s = scale_;
+    // A hard edge takes the pixels whose middles it holds; a soft one keeps
+    // two pixels and more for its strip, room for its fade on either side.
+    const auto from = [](float v, bool soft) { return soft ? std::ceil(v) + 2 : std::round(v); };
+    const auto to = [](float v, bool soft) { return soft ? std::floor(v) - 2 : std::round(v); };
+    const float il = from(l * s, soft[0]), ir = to(r * s, soft[2]);
+    const float it = from(t * s, soft[1]), ib = to(b * s, soft[3]);
+    const float leastW = soft[0] || soft[2] ? kLeastInside : 1;
+    const float leastH = soft[1] || soft[3] ? kLeastInside : 1;
+    if (ir - il < leastW || ib - it < leastH) {
+        const std::vector<SDL_FPoint> whole = {{l, t}, {r, t}, {r, b}, {l, b}};
+        const std::vector<char> edges = {soft[1], soft[2], soft[3], soft[0]};
+        const bool allSoft = soft[0] && soft[1] && soft[2] && soft[3];
+        fillConvex(whole, c, true, allSoft ? nullptr : &edges);
+        return;
+    }
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // Opaque, the fill needs no blending: far quicker on a large one.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect inside{static_cast<int>(il), static_cast<int>(it), static_cast<int>(ir - il),
+                          static_cast<int>(ib - it)};
+    SDL_RenderFillRect(renderer_, &inside);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    const float pl = il / s, pr = ir / s, pt = it / s, pb = ib / s;
+    // Above and below: the whole width; beside: between them.
+    const auto strip = [&](float x0, float y0, float x1, float y1, std::vector<char> edges) {
+        if (x1 - x0 <= 1e-4f || y1 - y0 <= 1e-4f) return;
+        fillConvex({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c, true, &edges);
+    };
+    strip(l, t, r, pt, {soft[1], soft[2], 0, soft[0]});
+    strip(l, pb, r, b, {0, soft[2], soft[3], soft[0]});
+    strip(l, pt, pl, pb, {0, 0, 0, soft[0]});
+    strip(pr, pt, r, pb, {0, soft[2], 0, 0});
 }
 
 void Pen::gradient(RectF r, Color top, Color bottom) {
-    shadeFan({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
-             {top, top, bottom, bottom});
+    if (r.w <= 0 || r.h <= 0) return;
+    if (!stack_.empty() && stack_.back().quarters != 0) {
+        shadeFan({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
+                 {top, top, bottom, bottom});
+        return;
+    }
+    // Row by row, each whole output row in the colour at its middle.
+    const SDL_FPoint a = place(r.x, r.y);
+    const float y0 = a.y * scale_, y1 = (a.y + r.h) * scale_;
+    const auto mix = [](std::uint8_t p, std::uint8_t q, float t) {
+        return static_cast<std::uint8_t>(std::lround(p + (q - p) * t));
+    };
+    const int first = static_cast<int>(std::floor(y0)), last = static_cast<int>(std::ceil(y1));
+    for (int y = first; y < last; ++y) {
+        const float mid = std::clamp((static_cast<float>(y) + 0.5f - y0) / (y1 - y0), 0.0f, 1.0f);
+        const Color c{mix(top.r, bottom.r, mid), mix(top.g, bottom.g, mid),
+                      mix(top.b, bottom.b, mid), mix(top.a, bottom.a, mid)};
+        fillCovered(a.x * scale_, std::max(y0, static_cast<float>(y)), (a.x + r.w) * scale_,
+                    std::min(y1, static_cast<float>(y + 1)), c);
+    }
 }
 
-void Pen::roundRect(RectF r, float radius, Color c) {
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-    if (radius <= 0) return rect(r, c);
+// The corner arcs of a rounded rectangle, clockwise from the top right.
+std::vector<SDL_FPoint> Pen::roundOutline(RectF r, float radius) const {
     const int n = segmentsFor(radius, scale_, 3, 16);
     std::vector<SDL_FPoint> pts;
     pts.reserve(static_cast<std::size_t>(4 * (n + 1)));
@@ -100,7 +210,61 @@ void Pen::roundRect(RectF r, float radius, Color c) {
                            centres[corner].y + radius * std::sin(a)});
         }
     }
-    polygon(pts, c);
+    return pts;
+}
+
+void Pen::roundRect(RectF r, float radius, Color c) {
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    if (radius <= 0) return rect(r, c);
+    if (c.a == 0) return;
+    // Where it is turned, or too small for bands to pay, the whole outline.
+    const bool upright = stack_.empty() || stack_.back().quarters == 0;
+    const float top = r.y * scale_, bottom = (r.y + r.h) * scale_, rad = radius * scale_;
+    const float bandEnd = std::ceil(top + rad), bandStart = std::floor(bottom - rad);
+    if (!upright || bandStart - bandEnd < 2) return polygon(roundOutline(r, radius), c);
+    // A wide middle of whole rows, filled as a rectangle; above and below
+    // it a band holding the corners, whose cut edge stays hard so the three
+    // meet without a seam.
+    const SDL_FPoint at = place(r.x, r.y);
+    const float dy = at.y - r.y;
+    uprightRect(at.x, bandEnd / scale_ + dy, at.x + r.w, bandStart / scale_ + dy, c, {1, 0, 1, 0});
+    const std::vector<SDL_FPoint> outline = roundOutline(r, radius);
+    const std::size_t arc = outline.size() / 4;  // points per corner, clockwise from top right
+    const auto corner = [&](std::size_t k) {
+        return std::vector<SDL_FPoint>(outline.begin() + static_cast<long>(k * arc),
+                                       outline.begin() + static_cast<long>((k + 1) * arc));
+    };
+    for (const bool upper : {true, false}) {
+        // Clockwise from the cut, which is the first edge and hard: above,
+        // from its right end to its left, then the top left and top right
+        // corners; below, from its left end to its right, then the bottom
+        // right and bottom left corners.
+        const float cut = (upper ? bandEnd : bandStart) / scale_;
+        std::vector<SDL_FPoint> band;
+        if (upper)
+            band = {{r.x + r.w, cut}, {r.x, cut}};
+        else
+            band = {{r.x, cut}, {r.x + r.w, cut}};
+        const std::size_t corners[2] = {upper ? 3u : 1u, upper ? 0u : 2u};
+        for (const std::size_t k : corners) {
+            const std::vector<SDL_FPoint> pts = corner(k);
+            band.insert(band.end(), pts.begin(), pts.end());
+        }
+        std::vector<SDL_FPoint> placed;
+        for (const SDL_FPoint& p : band) {
+            const SDL_FPoint q = place(p.x, p.y);
+            if (!placed.empty() && std::fabs(placed.back().x - q.x) < 1e-4f &&
+                std::fabs(placed.back().y - q.y) < 1e-4f)
+                continue;
+            placed.push_back(q);
+        }
+        while (placed.size() > 1 && std::fabs(placed.front().x - placed.back().x) < 1e-4f &&
+               std::fabs(placed.front().y - placed.back().y) < 1e-4f)
+            placed.pop_back();  // where the cut meets a corner's end, one point
+        std::vector<char> soft(placed.size(), 1);
+        soft[0] = 0;
+        fillConvex(placed, c, true, &soft);
+    }
 }
 
 void Pen::panel(RectF r, float radius, Color fill, float rim, bool shine) {
@@ -198,8 +362,11 @@ void Pen::line(float x0, float y0, float x1, float y1, float width, Color c) {
 }
 
 // A fan from the centre, ringed by a band half an output pixel wide each
-// side of the edge that fades out: edges look smooth at any scale.
-void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften) {
+// side of the edge that fades out: edges look smooth at any scale. Edges
+// `soft` marks 0 (edge i runs from point i to the next) are left hard,
+// where the shape meets another that goes on from it.
+void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften,
+                     const std::vector<char>* soft) {
     const std::size_t n = pts.size();
     if (n < 3 || c.a == 0) return;
     SDL_FPoint centre{0, 0};
@@ -215,7 +382,9 @@ void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften) {
     centre.x /= static_cast<float>(n);
     centre.y /= static_cast<float>(n);
     const float h = 0.5f / scale_;
-    if (std::min(maxX - minX, maxY - minY) < 4 * h) soften = false;
+    // Too small to fade round all of it; a strip with hard edges beside its
+    // soft one needs only the room for its fade.
+    if (std::min(maxX - minX, maxY - minY) < (soft ? 2 : 4) * h) soften = false;
 
     const SDL_Color solid = sdlColor(c);
     vertices_.clear();
@@ -227,6 +396,7 @@ void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften) {
         for (int i = 0; i < count; ++i)
             indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % count});
     } else {
+        const auto isSoft = [&](std::size_t edge) { return !soft || (*soft)[edge % n] != 0; };
         std::vector<SDL_FPoint> normals(n);
         for (std::size_t i = 0; i < n; ++i) {
             const SDL_FPoint a = pts[i], b = pts[(i + 1) % n];
@@ -241,33 +411,34 @@ void Pen::fillConvex(const std::vector<SDL_FPoint>& pts, Color c, bool soften) {
             }
             normals[i] = {nx, ny};
         }
-        const SDL_Color clear = sdlColor(withAlpha(c, 0));
-        std::vector<SDL_FPoint> offsets(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const SDL_FPoint a = normals[(i + n - 1) % n], b = normals[i];
-            float vx = a.x + b.x, vy = a.y + b.y;
-            const float len = std::hypot(vx, vy);
-            if (len < 1e-4f) {
-                vx = b.x;
-                vy = b.y;
+        // Each point moved out (or in) by `h` from each of its soft edges
+        // and kept on its hard ones: where the two moved edges cross.
+        const auto moved = [&](std::size_t i, float sign) {
+            const std::size_t before = (i + n - 1) % n;
+            const SDL_FPoint a = normals[before], b = normals[i];
+            const float da = isSoft(before) ? sign * h : 0, db = isSoft(i) ? sign * h : 0;
+            const float det = a.x * b.y - a.y * b.x;
+            SDL_FPoint d{0, 0};
+            if (std::fabs(det) < 1e-3f) {  // the two edges run on in one line
+                const float k = (da + db) / 2;
+                d = {b.x * k, b.y * k};
             } else {
-                vx /= len;
-                vy /= len;
+                d = {(da * b.y - db * a.y) / det, (a.x * db - b.x * da) / det};
+                // A very sharp corner would send its point far out: no further than a miter of 2.
+                const float len = std::hypot(d.x, d.y), most = 2 * h;
+                if (len > most) d = {d.x * most / len, d.y * most / len};
             }
-            const float miter = h / std::max(0.5f, vx * b.x + vy * b.y);
-            offsets[i] = {vx * miter, vy * miter};
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            vertices_.push_back(
-                {{pts[i].x - offsets[i].x, pts[i].y - offsets[i].y}, solid, {0, 0}});
-        for (std::size_t i = 0; i < n; ++i)
-            vertices_.push_back(
-                {{pts[i].x + offsets[i].x, pts[i].y + offsets[i].y}, clear, {0, 0}});
+            return SDL_FPoint{pts[i].x + d.x, pts[i].y + d.y};
+        };
+        const SDL_Color clear = sdlColor(withAlpha(c, 0));
+        for (std::size_t i = 0; i < n; ++i) vertices_.push_back({moved(i, -1), solid, {0, 0}});
+        for (std::size_t i = 0; i < n; ++i) vertices_.push_back({moved(i, 1), clear, {0, 0}});
         for (int i = 0; i < count; ++i) {
             const int j = (i + 1) % count;
             indices_.insert(indices_.end(), {0, 1 + i, 1 + j});
-            indices_.insert(indices_.end(),
-                            {1 + i, 1 + count + i, 1 + count + j, 1 + i, 1 + count + j, 1 + j});
+            if (isSoft(static_cast<std::size_t>(i)))
+                indices_.insert(indices_.end(),
+                                {1 + i, 1 + count + i, 1 + count + j, 1 + i, 1 + count + j, 1 + j});
         }
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),

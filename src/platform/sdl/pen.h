@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -93,7 +94,11 @@ private:
     };
 
     SDL_FPoint place(float x, float y) const;
-    void fillConvex(const std::vector<SDL_FPoint>& outline, Color c, bool soften = true);
+    void fillCovered(float x0, float y0, float x1, float y1, Color c);
+    void uprightRect(float l, float t, float r, float b, Color c, std::array<char, 4> soft);
+    void fillConvex(const std::vector<SDL_FPoint>& outline, Color c, bool soften = true,
+                    const std::vector<char>* soft = nullptr);
+    std::vector<SDL_FPoint> roundOutline(RectF r, float radius) const;
     void shadeFan(const std::vector<SDL_FPoint>& outline, const std::vector<Color>& colours);
     const TextImage* textImage(std::string_view s, int pixels, bool bold, Color c);
 
