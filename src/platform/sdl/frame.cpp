@@ -60,7 +60,10 @@ std::size_t FrameDrawer::SpriteKeyHash::operator()(const SpriteKey& k) const {
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Fonts& fonts, const Art& art)
     : renderer_(renderer), fonts_(fonts), art_(art), easel_(fonts) {}
 
-FrameDrawer::~FrameDrawer() { forgetPaintings(); }
+FrameDrawer::~FrameDrawer() {
+    forgetPaintings();
+    if (ground_) SDL_DestroyTexture(ground_);
+}
 
 void FrameDrawer::forgetPaintings() {
     forgetRoom();
@@ -69,13 +72,14 @@ void FrameDrawer::forgetPaintings() {
     ahead_.clear();
     aheadNext_ = 0;
     aheadListed_ = false;
+    warm_.clear();
+    warmNext_ = 0;
 }
 
 void FrameDrawer::forgetRoom() {
     shown_.clear();
-    if (ground_) SDL_DestroyTexture(ground_);
-    ground_ = nullptr;
     groundPending_ = false;
+    groundShown_ = false;
     top_ = {};
     pieces_.clear();
     shownPieces_.clear();
@@ -194,18 +198,25 @@ void FrameDrawer::enterRoom(const DrawList& list) {
     groundPending_ = true;
 }
 
+// Into the one ground texture of the window's size, which each room's
+// ground replaces.
 void FrameDrawer::paintGround() {
     groundPending_ = false;
     const Letterbox& box = view_;
     const Easel::Pixels g = easel_.ground(backgroundOf_, *roomOf_, box.w, box.h, box.scale);
-    if (g.pixels) {
+    if (ground_ && (groundW_ != box.w || groundH_ != box.h)) {
+        SDL_DestroyTexture(ground_);
+        ground_ = nullptr;
+    }
+    if (!ground_ && g.pixels) {
         ground_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     box.w, box.h);
-        if (ground_) {
-            SDL_UpdateTexture(ground_, nullptr, g.pixels, g.pitch * 4);
-            SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_NONE);
-        }
+        if (ground_) SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_NONE);
+        groundW_ = box.w;
+        groundH_ = box.h;
     }
+    groundShown_ = ground_ && g.pixels;
+    if (groundShown_) SDL_UpdateTexture(ground_, nullptr, g.pixels, g.pitch * 4);
     if (backgroundOf_ && backgroundOf_->top)
         top_ = Picture(renderer_, std::make_shared<const Painting>(easel_.top(
                                       *backgroundOf_, *roomOf_, box.w, box.h, box.scale)));
@@ -244,6 +255,9 @@ bool FrameDrawer::paintAhead(const engine::Runtime& rt, const std::function<bool
         for (const engine::Room& room : rt.rooms())
             for (const engine::Placement& p : room.placed) add(&rt.object(p.object));
         for (const engine::ObjectType* t : rt.objectTypes()) add(t);
+        std::unordered_set<std::string> backgrounds;
+        for (const engine::Room& room : rt.rooms())
+            if (backgrounds.insert(room.background).second) warm_.push_back(&room);
         for (const engine::ObjectType* t : types) {
             if (t->draw) continue;
             const TypeInfo& info = infoFor(*t);
@@ -262,7 +276,16 @@ bool FrameDrawer::paintAhead(const engine::Runtime& rt, const std::function<bool
         if (!more()) return true;
         painted(ahead_[aheadNext_++], false);
     }
-    easel_.putAway();  // until a room's ground is painted again
+    // Each kind of background painted once and let go: a room's ground,
+    // painted when it is entered, then finds its fonts open and its words
+    // already set.
+    while (warmNext_ < warm_.size()) {
+        if (!more()) return true;
+        const engine::Room& room = *warm_[warmNext_++];
+        const RoomPainter* bg = art_.backgroundFor(room.background);
+        easel_.ground(bg, room, view_.w, view_.h, view_.scale);
+        if (bg && bg->top) easel_.top(*bg, room, view_.w, view_.h, view_.scale);
+    }
     return false;
 }
 
@@ -324,7 +347,7 @@ void FrameDrawer::background(const DrawList& list, std::uint8_t shade) {
         paintGround();
         roomView(list, false);
     }
-    if (ground_) {
+    if (groundShown_) {
         SDL_SetTextureColorMod(ground_, shade, shade, shade);
         const SDL_Rect all{0, 0, list.box.w, list.box.h};
         SDL_RenderCopy(renderer_, ground_, nullptr, &all);

@@ -156,7 +156,10 @@ private:
     // The current room's background: its ground, its top, its pieces.
     const engine::Room* roomOf_ = nullptr;
     const RoomPainter* backgroundOf_ = nullptr;
-    SDL_Texture* ground_ = nullptr;
+    SDL_Texture* ground_ = nullptr;  // of the window's size, for one room after another
+    int groundW_ = 0;
+    int groundH_ = 0;
+    bool groundShown_ = false;    // it holds the current room's ground
     bool groundPending_ = false;  // to be painted before a frame shows it
     Picture top_;
     std::unordered_map<int, Kept> pieces_;
@@ -167,6 +170,8 @@ private:
     std::vector<SpriteKey> ahead_;
     std::size_t aheadNext_ = 0;
     bool aheadListed_ = false;
+    std::vector<const engine::Room*> warm_;  // a room of each kind of background
+    std::size_t warmNext_ = 0;
 
     std::vector<Piece> placing_;
     std::vector<std::uint8_t> shades_;
