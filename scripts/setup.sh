@@ -4,8 +4,8 @@
 # command line are installed too (scripts/fuzz.sh asks for clang,
 # scripts/bench.sh for Xvfb).
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-          libsdl2-mixer-dev fonts-dejavu-core libgtest-dev libbenchmark-dev "$@")
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev zlib1g-dev
+          fonts-dejavu-core libgtest-dev libbenchmark-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

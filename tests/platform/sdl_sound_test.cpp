@@ -163,6 +163,23 @@ TEST(SdlMixerAudio, EachSoundPlaysOnItsOwnChannel) {
     audio.stop("no_such_sound");
 }
 
+// Made, it stands before nothing: the device opens, and the sounds are
+// made, when it is opened or at its first sound.
+TEST(SdlMixerAudio, OpensTheDeviceOnlyWhenOpenedOrFirstHeard) {
+    for (const bool byOpen : {true, false}) {
+        std::ostringstream err;
+        MixerAudio audio(err);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        if (byOpen)
+            audio.open();
+        else
+            audio.play("button");
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        audio.play("start");
+        EXPECT_TRUE(audio.playing("start"));
+    }
+}
+
 TEST(SdlMixerAudio, WithoutAnAudioDeviceItFallsBackToTheDummyDriver) {
     ScopedEnv env("SDL_AUDIODRIVER", "no_such_driver");
     std::ostringstream err;

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/step_clock.h"
 
@@ -97,8 +97,27 @@ std::string platformName() { return SDL_GetPlatform(); }
 
 void watchWindows(WindowProbe p) { probe() = std::move(p); }
 
+namespace {
+// The sounds the front end made last, for the window to open their device
+// once its first frame is up.
+MixerAudio*& sounds() {
+    static MixerAudio* made = nullptr;
+    return made;
+}
+
+class WindowAudio : public MixerAudio {
+public:
+    using MixerAudio::MixerAudio;
+    ~WindowAudio() override {
+        if (sounds() == this) sounds() = nullptr;
+    }
+};
+}  // namespace
+
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err) {
-    return std::make_unique<MixerAudio>(err);
+    auto audio = std::make_unique<WindowAudio>(err);
+    sounds() = audio.get();
+    return audio;
 }
 
 int runWindow(engine::Runtime& rt, const WindowOptions& options) {
@@ -132,6 +151,7 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     std::string shotFile;  // F12 asked for the next frame drawn
     DrawList shown, next;
     const WindowProbe watch = probe();
+    bool audioOpened = false;
     if (watch.opened) watch.opened(renderer);
 
     // Input is taken before every step, catch-up steps included, so a release
@@ -202,6 +222,8 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
                 }
                 SDL_RenderPresent(w.renderer);
                 if (watch.presented) watch.presented(rt);
+                if (MixerAudio* audio = sounds(); audio && !audioOpened) audio->open();
+                audioOpened = true;
                 std::swap(shown, next);
             }
             redraw = false;

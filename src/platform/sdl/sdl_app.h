@@ -17,7 +17,9 @@ struct WindowOptions {
 std::string platformName();
 
 // The game's synthesized sounds on the audio device; without one the game
-// runs silent, which it reports once on `err`.
+// runs silent, which it reports once on `err`. The device is opened, and the
+// sounds made on a thread of their own, once the window's first frame is up
+// (or at the first sound, if that comes sooner).
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err);
 
 // What a benchmark or a test may watch of the window's loop, each optional:
