@@ -9,9 +9,20 @@ namespace sdl {
 
 Easel::Easel(Fonts& fonts) : fonts_(fonts) {}
 
-Easel::~Easel() { putAway(); }
+Easel::Easel(Fonts& fonts, void* pixels, int w, int h, int pitch) : fonts_(fonts), fixed_(true) {
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) pen_ = std::make_unique<Pen>(renderer_, fonts_, 1);
+}
+
+Easel::~Easel() {
+    fixed_ = false;
+    putAway();
+}
 
 void Easel::putAway() {
+    if (fixed_) return;
     pen_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -22,6 +33,7 @@ void Easel::putAway() {
 template <typename Fn>
 Easel::Pixels Easel::paint(int w, int h, SDL_Color ground, float scale, Fn&& fn) {
     if (w <= 0 || h <= 0) return {};
+    if (fixed_ && (!pen_ || surface_->w < w || surface_->h < h)) return {};
     if (!surface_ || surface_->w < w || surface_->h < h) {
         const int cw = std::max(w, surface_ ? surface_->w : 0);
         const int ch = std::max(h, surface_ ? surface_->h : 0);

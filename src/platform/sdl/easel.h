@@ -21,7 +21,11 @@ class Pen;
 
 class Easel {
 public:
+    // An easel of its own, which grows with what it is asked to paint.
     explicit Easel(Fonts& fonts);
+    // An easel on the `w` by `h` pixels (ARGB8888, `pitch` bytes a row)
+    // given, which stay the caller's: it paints nothing larger.
+    Easel(Fonts& fonts, void* pixels, int w, int h, int pitch);
     ~Easel();
     Easel(const Easel&) = delete;
     Easel& operator=(const Easel&) = delete;
@@ -49,14 +53,20 @@ public:
     Pixels ground(const RoomPainter* background, const engine::Room& room, int w, int h,
                   float scale);
 
-    // Frees the canvas and its text until the next painting.
+    // Frees the canvas and its text until the next painting (an easel on
+    // the caller's pixels keeps them).
     void putAway();
+    // Whether it paints on these pixels of the caller's.
+    bool paintsOn(const void* pixels) const {
+        return fixed_ && surface_ && surface_->pixels == pixels;
+    }
 
 private:
     template <typename Fn>
     Pixels paint(int w, int h, SDL_Color ground, float scale, Fn&& fn);
 
     Fonts& fonts_;
+    bool fixed_ = false;  // on the caller's pixels
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Pen> pen_;

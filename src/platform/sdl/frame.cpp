@@ -62,6 +62,7 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, Fonts& fonts, const Art& art)
 
 FrameDrawer::~FrameDrawer() {
     forgetPaintings();
+    groundEasel_.reset();
     if (ground_) SDL_DestroyTexture(ground_);
 }
 
@@ -198,25 +199,34 @@ void FrameDrawer::enterRoom(const DrawList& list) {
     groundPending_ = true;
 }
 
-// Into the one ground texture of the window's size, which each room's
-// ground replaces.
+// Straight into the one ground texture of the window's size, which each
+// room's ground replaces: no canvas and no copy of its own.
 void FrameDrawer::paintGround() {
     groundPending_ = false;
     const Letterbox& box = view_;
-    const Easel::Pixels g = easel_.ground(backgroundOf_, *roomOf_, box.w, box.h, box.scale);
     if (ground_ && (groundW_ != box.w || groundH_ != box.h)) {
+        groundEasel_.reset();
         SDL_DestroyTexture(ground_);
         ground_ = nullptr;
     }
-    if (!ground_ && g.pixels) {
-        ground_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    box.w, box.h);
+    if (!ground_) {
+        ground_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, box.w, box.h);
         if (ground_) SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_NONE);
         groundW_ = box.w;
         groundH_ = box.h;
     }
-    groundShown_ = ground_ && g.pixels;
-    if (groundShown_) SDL_UpdateTexture(ground_, nullptr, g.pixels, g.pitch * 4);
+    void* pixels = nullptr;
+    int pitch = 0;
+    groundShown_ = ground_ && SDL_LockTexture(ground_, nullptr, &pixels, &pitch) == 0;
+    if (groundShown_) {
+        if (!groundEasel_ || !groundEasel_->paintsOn(pixels))
+            groundEasel_ = std::make_unique<Easel>(fonts_, pixels, box.w, box.h, pitch);
+        groundShown_ =
+            groundEasel_->ground(backgroundOf_, *roomOf_, box.w, box.h, box.scale).pixels !=
+            nullptr;
+        SDL_UnlockTexture(ground_);
+    }
     if (backgroundOf_ && backgroundOf_->top)
         top_ = Picture(renderer_, std::make_shared<const Painting>(easel_.top(
                                       *backgroundOf_, *roomOf_, box.w, box.h, box.scale)));
@@ -277,8 +287,7 @@ bool FrameDrawer::paintAhead(const engine::Runtime& rt, const std::function<bool
         painted(ahead_[aheadNext_++], false);
     }
     // Each kind of background painted once and let go: a room's ground,
-    // painted when it is entered, then finds its fonts open and its words
-    // already set.
+    // painted when it is entered, then finds its fonts open.
     while (warmNext_ < warm_.size()) {
         if (!more()) return true;
         const engine::Room& room = *warm_[warmNext_++];
@@ -286,6 +295,7 @@ bool FrameDrawer::paintAhead(const engine::Runtime& rt, const std::function<bool
         easel_.ground(bg, room, view_.w, view_.h, view_.scale);
         if (bg && bg->top) easel_.top(*bg, room, view_.w, view_.h, view_.scale);
     }
+    easel_.putAway();  // until a picture is wanted that was not painted ahead
     return false;
 }
 

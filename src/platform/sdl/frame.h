@@ -156,7 +156,8 @@ private:
     // The current room's background: its ground, its top, its pieces.
     const engine::Room* roomOf_ = nullptr;
     const RoomPainter* backgroundOf_ = nullptr;
-    SDL_Texture* ground_ = nullptr;  // of the window's size, for one room after another
+    SDL_Texture* ground_ = nullptr;       // of the window's size, for one room after another
+    std::unique_ptr<Easel> groundEasel_;  // on the ground texture's pixels
     int groundW_ = 0;
     int groundH_ = 0;
     bool groundShown_ = false;    // it holds the current room's ground
