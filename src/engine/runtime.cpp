@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kInsertionSortUpTo = 256;
+
 bool deeperFirst(const Instance* a, const Instance* b) {
     return a->object->depth > b->object->depth;
 }
@@ -342,9 +344,19 @@ void Runtime::drawOrder(std::vector<const Instance*>& out) const {
     out.clear();
     for (const auto& inst : instances_)
         if (inst->live()) out.push_back(inst.get());
-    // Ties keep creation order. Most rooms hold few depths, already in order.
-    if (!std::is_sorted(out.begin(), out.end(), deeperFirst))
+    // Ties keep creation order. Most rooms hold few depths, nearly in order:
+    // an insertion sort puts them right with no memory of its own.
+    if (std::is_sorted(out.begin(), out.end(), deeperFirst)) return;
+    if (out.size() > kInsertionSortUpTo) {
         std::stable_sort(out.begin(), out.end(), deeperFirst);
+        return;
+    }
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        const Instance* inst = out[i];
+        std::size_t j = i;
+        for (; j > 0 && deeperFirst(inst, out[j - 1]); --j) out[j] = out[j - 1];
+        out[j] = inst;
+    }
 }
 
 // ---- the phases of a step ------------------------------------------------------

@@ -535,6 +535,28 @@ TEST(RuntimeDraw, DeepestFirstTiesInCreationOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"back0", "mid0", "mid1", "front0"}));
 }
 
+// However many instances, in whatever mix of depths, the order is the same.
+TEST(RuntimeDraw, ManyInstancesOfMixedDepthsDrawDeepestFirstTiesInCreationOrder) {
+    for (const int count : {3, 40, 300, 1000}) {
+        Fixture f;
+        for (int d = 0; d < 5; ++d)
+            f.rt.defineObject({.name = "d" + std::to_string(d), .depth = d * 7 % 5});
+        std::vector<engine::Placement> placed;
+        for (int i = 0; i < count; ++i) placed.push_back({"d" + std::to_string(i * 3 % 5), i, 0});
+        f.room(placed);
+        f.rt.start();
+        const std::vector<const Instance*> order = f.rt.drawOrder();
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(count));
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const Instance& a = *order[i - 1];
+            const Instance& b = *order[i];
+            EXPECT_TRUE(a.object->depth > b.object->depth ||
+                        (a.object->depth == b.object->depth && a.id < b.id))
+                << count << " instances, at " << i;
+        }
+    }
+}
+
 TEST(RuntimeInput, PointerGoesToEveryInstanceUnderIt) {
     Fixture f;
     f.rt.defineObject({.name = "tap", .box = kBox, .pointer = [&](Runtime&, Instance& s) {

@@ -90,11 +90,18 @@ void FrameDrawer::forgetRoom() {
 }
 
 const FrameDrawer::TypeInfo& FrameDrawer::infoFor(const engine::ObjectType& type) {
+    if (&type == lastType_) return *lastInfo_;  // a room's instances come in runs of one object
     auto it = types_.find(&type);
-    if (it != types_.end()) return it->second;
-    const Painter* painter = art_.painterFor(type);
-    return types_[&type] = {painter, fadeInOf(type),
-                            painter && painter->turns && painter->turns(type)};
+    if (it == types_.end()) {
+        const Painter* painter = art_.painterFor(type);
+        it = types_
+                 .emplace(&type, TypeInfo{painter, fadeInOf(type),
+                                          painter && painter->turns && painter->turns(type)})
+                 .first;
+    }
+    lastType_ = &type;
+    lastInfo_ = &it->second;  // unordered_map nodes stay where they are
+    return it->second;
 }
 
 FrameDrawer::SpriteKey FrameDrawer::keyOf(const engine::ObjectType& type, int frame,

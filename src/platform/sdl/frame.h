@@ -146,6 +146,8 @@ private:
     bool firstFrameOfRoom_ = false;
     int paintedInFrames_ = 0;
     std::unordered_map<const engine::ObjectType*, TypeInfo> types_;
+    const engine::ObjectType* lastType_ = nullptr;
+    const TypeInfo* lastInfo_ = nullptr;
 
     // Every painting at the present size, one copy of each distinct one.
     std::unordered_map<SpriteKey, Kept, SpriteKeyHash> sprites_;
