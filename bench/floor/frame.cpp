@@ -1,16 +1,25 @@
-// The floor of one software frame of 832 by 512: a backdrop, 40 blended
-// rectangles of a car's size and 4 lines of text rendered once. Prints the
+// The floor of one frame of 832 by 512 in a window: a backdrop copied and
+// presented, and nothing else, on the renderer the game's window would
+// choose on this machine (CARPARK_RENDERER as for the game). Prints the
 // time of a frame in milliseconds.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/renderer_choice.h"
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 832, 512, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 832, 512, 0);
+    std::string chosen;
+    SDL_Renderer* r =
+        w ? sdl::openRenderer(w, sdl::rendererWish(std::getenv("CARPARK_RENDERER")), chosen)
+          : nullptr;
+    if (!r) return 1;
     SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 832, 512, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < 512; ++y) {
         const SDL_Rect row{0, y, 832, 1};
@@ -18,25 +27,8 @@ int main(int, char**) {
     }
     SDL_Texture* backdrop = SDL_CreateTextureFromSurface(r, ground);
     SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
-    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
-    if (!font) return 1;
-    SDL_Texture* lines[4];
-    for (SDL_Texture*& line : lines)
-        line = SDL_CreateTextureFromSurface(
-            r, TTF_RenderUTF8_Blended(font, "Wait for the green light", {255, 255, 255, 255}));
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     const auto frame = [&] {
         SDL_RenderCopy(r, backdrop, nullptr, nullptr);
-        SDL_SetRenderDrawColor(r, 200, 40, 40, 160);
-        for (int i = 0; i < 40; ++i) {
-            const SDL_Rect car{20 + (i % 10) * 80, 40 + (i / 10) * 110, 64, 32};
-            SDL_RenderFillRect(r, &car);
-        }
-        for (int i = 0; i < 4; ++i) {
-            SDL_Rect at{300, 60 + 30 * i, 0, 0};
-            SDL_QueryTexture(lines[i], nullptr, nullptr, &at.w, &at.h);
-            SDL_RenderCopy(r, lines[i], nullptr, &at);
-        }
         SDL_RenderPresent(r);
     };
     for (int i = 0; i < 100; ++i) frame();

@@ -7,24 +7,31 @@
 
 #include "engine/fakes.h"
 #include "engine/runtime.h"
-#include "game/game.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
+#include "platform/sdl/renderer_choice.h"
 #include "scenes/scenes.h"
 
 namespace {
 
-// A software renderer drawing into a surface the room's size: what a shot
-// does, and the slowest way the window can draw.
-struct Target {
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    Target(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
+// A window of the room's size on the renderer the game's window would
+// choose on this machine (CARPARK_RENDERER as for the game), so a frame
+// costs here what it costs the player, its present included.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string chosen;
+    Window(int w, int h) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        window =
+            SDL_CreateWindow("frames", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+        if (window)
+            renderer = sdl::openRenderer(window, sdl::rendererWish(std::getenv("CARPARK_RENDERER")),
+                                         chosen);
+    }
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
     }
 };
 
@@ -34,28 +41,54 @@ struct Ports {
     engine::NoAdService ads;
 };
 
-// One frame drawn again and again by one drawer, which keeps its pictures
-// from frame to frame as the window's does.
-void drawFrames(benchmark::State& state, const engine::Runtime& rt) {
+// Frames of one room drawn and presented by one drawer, which keeps its
+// pictures from frame to frame as the window's does, all painted ahead as
+// the window paints them. With `step`, the game runs a step before each
+// frame (and its room starts again, untimed, whenever `again` says so).
+void drawFrames(benchmark::State& state, engine::Runtime& rt, bool step = false, int again = 0) {
     const engine::Room& room = rt.room();
-    Target target(room.width, room.height);
+    Window w(room.width, room.height);
+    if (!w.renderer) {
+        state.SkipWithError("no window to draw in");
+        return;
+    }
     sdl::Fonts fonts("", std::cerr);
-    sdl::FrameDrawer drawer(target.renderer, fonts);
+    sdl::FrameDrawer drawer(w.renderer, fonts);
     const sdl::Letterbox box = sdl::fitRoom(room.width, room.height, room.width, room.height);
+    drawer.draw(rt, box);
+    while (drawer.paintAhead(rt, [] { return true; })) {
+    }
     for (auto _ : state) {
+        if (step) {
+            if (again > 0 && rt.roomStep() >= again) {
+                state.PauseTiming();
+                rt.restartRoom();
+                drawer.draw(rt, box);  // the room's first frame: its ground
+                while (drawer.paintAhead(rt, [] { return true; })) {
+                }
+                state.ResumeTiming();
+            }
+            rt.step();
+        }
         drawer.draw(rt, box);
-        SDL_RenderPresent(target.renderer);
+        SDL_RenderPresent(w.renderer);
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(w.chosen);
 }
 
-// Every kind of room as the player sees it: BM_Frame/title, BM_Frame/fail, ...
+// Every kind of room as the player sees it, on the window's renderer:
+// BM_Frame/title (its cover fading, a step before each frame), BM_Frame/fail, ...
 const bool registered = [] {
     for (const std::string& kind : scenes::kinds())
         benchmark::RegisterBenchmark(("BM_Frame/" + kind).c_str(), [kind](benchmark::State& state) {
             const auto scene = scenes::make(kind);
-            drawFrames(state, scene->rt);
+            if (kind == "title")
+                drawFrames(state, scene->rt, true,
+                           150);  // the fade's first 150 steps, again and again
+            else
+                drawFrames(state, scene->rt);
         })->Unit(benchmark::kMicrosecond);
     return true;
 }();
@@ -88,23 +121,5 @@ void BM_DrawCrowdedCarPark(benchmark::State& state) {
     drawFrames(state, rt);
 }
 BENCHMARK(BM_DrawCrowdedCarPark)->Unit(benchmark::kMicrosecond);
-
-// From nothing to the first frame on screen: the game built and started,
-// the renderer and fonts opened, the title room drawn.
-void BM_StartupToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Ports p;
-        engine::Runtime rt(p.audio, p.storage, p.ads);
-        game::build(rt, {});
-        rt.start();
-        Target target(rt.room().width, rt.room().height);
-        sdl::Fonts fonts("", std::cerr);
-        sdl::FrameDrawer drawer(target.renderer, fonts);
-        drawer.draw(
-            rt, sdl::fitRoom(rt.room().width, rt.room().height, rt.room().width, rt.room().height));
-        SDL_RenderPresent(target.renderer);
-    }
-}
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
