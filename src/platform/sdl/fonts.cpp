@@ -10,16 +10,21 @@
 
 namespace sdl {
 
-Fonts::Fonts(std::string path, std::ostream& err) {
+Fonts::Fonts(std::string path, std::ostream& err) : err_(err) {
     if (path.empty()) {
         regular_ = kDefaultFont;
         bold_ = kDefaultBoldFont;
     } else {
         regular_ = bold_ = std::move(path);
     }
+}
+
+void Fonts::start() {
+    if (started_) return;
+    started_ = true;
     if (TTF_Init() != 0) {
-        err << "carpark: cannot start the font library (" << TTF_GetError()
-            << "); text will not be drawn\n";
+        err_ << "carpark: cannot start the font library (" << TTF_GetError()
+             << "); text will not be drawn\n";
         return;
     }
     ttf_ = true;
@@ -29,9 +34,14 @@ Fonts::Fonts(std::string path, std::ostream& err) {
         TTF_CloseFont(probe);
         available_ = true;
     } else {
-        err << "carpark: cannot open the font " << regular_ << " (" << problem
-            << "); text will not be drawn. Install fonts-dejavu-core or pass --font FILE\n";
+        err_ << "carpark: cannot open the font " << regular_ << " (" << problem
+             << "); text will not be drawn. Install fonts-dejavu-core or pass --font FILE\n";
     }
+}
+
+bool Fonts::available() {
+    start();
+    return available_;
 }
 
 Fonts::~Fonts() {
@@ -57,7 +67,7 @@ TTF_Font* Fonts::open(const std::string& path, int pixels, std::string& problem)
 }
 
 TTF_Font* Fonts::get(int pixels, bool bold) {
-    if (!available_) return nullptr;
+    if (!available()) return nullptr;
     pixels = std::clamp(pixels, 4, 400);
     const auto key = std::make_pair(pixels, bold);
     auto it = open_.find(key);
