@@ -7,6 +7,27 @@
 
 namespace sdl {
 
+namespace {
+
+// The room round a picture's box its first canvas leaves, in room pixels.
+constexpr float kNearReach = 24;
+
+// Whether anything was painted on the outermost pixels of the canvas.
+bool touchesEdge(const Easel::Pixels& px, int w, int h) {
+    const auto at = [&](int x, int y) {
+        return px.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(px.pitch) +
+                         static_cast<std::size_t>(x)] >>
+               24;
+    };
+    for (int x = 0; x < w; ++x)
+        if (at(x, 0) || at(x, h - 1)) return true;
+    for (int y = 0; y < h; ++y)
+        if (at(0, y) || at(w - 1, y)) return true;
+    return false;
+}
+
+}  // namespace
+
 Easel::Easel(Fonts& fonts) : fonts_(fonts) {}
 
 Easel::Easel(Fonts& fonts, void* pixels, int w, int h, int pitch) : fonts_(fonts), fixed_(true) {
@@ -66,26 +87,37 @@ Easel::Pixels Easel::paint(int w, int h, SDL_Color ground, float scale, Fn&& fn)
 Painting Easel::sprite(const Painter* painter, const engine::ObjectType& type, int frame,
                        engine::Dir heading, float scale) {
     if (painter && !painter->paint) return {};  // a veil with no picture
-    const engine::PictureBox& pb = type.box;
-    const int margin = static_cast<int>(std::ceil(kReach * scale));
-    const int w = static_cast<int>(std::ceil(static_cast<float>(pb.width) * scale)) + 2 * margin;
-    const int h = static_cast<int>(std::ceil(static_cast<float>(pb.height) * scale)) + 2 * margin;
     standIn_ = {};
     standIn_.object = &type;
     standIn_.frame = frame;
     standIn_.direction = heading;
     standIn_.speed = heading == engine::Dir::None ? 0 : 1;
-    const Pixels px = paint(w, h, {0, 0, 0, 0}, scale, [&](Pen& pen) {
-        const float at = static_cast<float>(margin) / scale;
-        const Sprite local{
-            standIn_, {at, at, static_cast<float>(pb.width), static_cast<float>(pb.height)}, frame};
-        if (painter)
-            painter->paint(pen, local);
-        else
-            paintMissing(pen, local);
-    });
-    if (!px.pixels) return {};
-    return cutPainting(px.pixels, px.pitch, w, h, margin, margin);
+    // Most pictures keep close to their box: first a canvas with a little
+    // room round it, and only if the picture reaches its edge one with all
+    // the room a painter may take.
+    for (const float reach : {kNearReach, static_cast<float>(kReach)}) {
+        const engine::PictureBox& pb = type.box;
+        const int margin = static_cast<int>(std::ceil(reach * scale));
+        const int w =
+            static_cast<int>(std::ceil(static_cast<float>(pb.width) * scale)) + 2 * margin;
+        const int h =
+            static_cast<int>(std::ceil(static_cast<float>(pb.height) * scale)) + 2 * margin;
+        const Pixels px = paint(w, h, {0, 0, 0, 0}, scale, [&](Pen& pen) {
+            const float at = static_cast<float>(margin) / scale;
+            const Sprite local{
+                standIn_,
+                {at, at, static_cast<float>(pb.width), static_cast<float>(pb.height)},
+                frame};
+            if (painter)
+                painter->paint(pen, local);
+            else
+                paintMissing(pen, local);
+        });
+        if (!px.pixels) return {};
+        if (reach < kReach && touchesEdge(px, w, h)) continue;
+        return cutPainting(px.pixels, px.pitch, w, h, margin, margin);
+    }
+    return {};
 }
 
 Painting Easel::piece(const RoomPainter& background, int kind, float scale) {

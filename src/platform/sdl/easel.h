@@ -32,9 +32,9 @@ public:
 
     // The picture of an instance of `type` showing `frame`, moving towards
     // `heading` (None: standing), at `scale` output pixels per room pixel:
-    // painted on a clear ground with kReach pixels to spare round its box,
-    // then cut to what was painted. Without a painter: the labelled frame
-    // of a missing picture.
+    // painted on a clear ground with room to spare round its box (kReach
+    // pixels, if it takes them), then cut to what was painted. Without a
+    // painter: the labelled frame of a missing picture.
     Painting sprite(const Painter* painter, const engine::ObjectType& type, int frame,
                     engine::Dir heading, float scale);
     // One kind of piece of a moving background.

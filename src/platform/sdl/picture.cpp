@@ -100,9 +100,6 @@ Picture::Picture(SDL_Renderer* renderer, std::shared_ptr<const Painting> paintin
     if (empty()) return;
     const Painting& p = *painting_;
     all_ = texture(renderer_, p.pixels.data(), p.w, p.w, p.h, SDL_BLENDMODE_BLEND);
-    if (all_ && p.core.w > 0)
-        core_ = texture(renderer_, p.pixels.data() + p.core.y * p.w + p.core.x, p.w, p.core.w,
-                        p.core.h, SDL_BLENDMODE_NONE);
 }
 
 Picture::~Picture() { release(); }
@@ -115,7 +112,6 @@ Picture& Picture::operator=(Picture&& o) noexcept {
     renderer_ = o.renderer_;
     painting_ = std::move(o.painting_);
     all_ = std::exchange(o.all_, nullptr);
-    core_ = std::exchange(o.core_, nullptr);
     alpha_ = o.alpha_;
     shade_ = o.shade_;
     return *this;
@@ -123,8 +119,7 @@ Picture& Picture::operator=(Picture&& o) noexcept {
 
 void Picture::release() {
     if (all_) SDL_DestroyTexture(all_);
-    if (core_) SDL_DestroyTexture(core_);
-    all_ = core_ = nullptr;
+    all_ = nullptr;
 }
 
 void Picture::copy(int x, int y, std::uint8_t shade, std::uint8_t alpha) {
@@ -136,19 +131,21 @@ void Picture::copy(int x, int y, std::uint8_t shade, std::uint8_t alpha) {
     }
     if (shade_ != shade) {  // under a veil, as black laid over it would leave it
         SDL_SetTextureColorMod(all_, shade, shade, shade);
-        if (core_) SDL_SetTextureColorMod(core_, shade, shade, shade);
         shade_ = shade;
     }
     const int left = x + p.dx, top = y + p.dy;
-    if (alpha < 255 || !core_) {
+    const SDL_Rect& c = p.core;
+    if (alpha < 255 || c.w <= 0) {
         const SDL_Rect dst{left, top, p.w, p.h};
         SDL_RenderCopy(renderer_, all_, nullptr, &dst);
         return;
     }
-    const SDL_Rect& c = p.core;
+    // The opaque core copied without blending, then the blended frame round
+    // it: above, below, left and right of it.
     const SDL_Rect core{left + c.x, top + c.y, c.w, c.h};
-    SDL_RenderCopy(renderer_, core_, nullptr, &core);
-    // The blended frame round the core: above, below, left and right of it.
+    SDL_SetTextureBlendMode(all_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, all_, &c, &core);
+    SDL_SetTextureBlendMode(all_, SDL_BLENDMODE_BLEND);
     const int below = c.y + c.h, right = c.x + c.w;
     const SDL_Rect parts[4] = {{0, 0, p.w, c.y},
                                {0, below, p.w, p.h - below},

@@ -31,7 +31,7 @@ struct Painting {
 // picture's box has its top left corner. Empty if nothing was painted.
 Painting cutPainting(const std::uint32_t* canvas, int pitch, int w, int h, int boxX, int boxY);
 
-// A painting kept as textures of one renderer, for as long as it is shown.
+// A painting kept as a texture of one renderer, for as long as it is shown.
 class Picture {
 public:
     Picture() = default;
@@ -52,8 +52,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<const Painting> painting_;
-    SDL_Texture* all_ = nullptr;   // blended
-    SDL_Texture* core_ = nullptr;  // the opaque rectangle, not blended
+    SDL_Texture* all_ = nullptr;  // blended, but for its opaque core
     std::uint8_t alpha_ = 255;
     std::uint8_t shade_ = 255;
 };
