@@ -81,6 +81,21 @@ WindowProbe& probe() {
     return watching;
 }
 
+// The sounds the front end made last, for the window to open their device
+// once its first frame is up.
+MixerAudio*& sounds() {
+    static MixerAudio* made = nullptr;
+    return made;
+}
+
+class WindowAudio : public MixerAudio {
+public:
+    using MixerAudio::MixerAudio;
+    ~WindowAudio() override {
+        if (sounds() == this) sounds() = nullptr;
+    }
+};
+
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -96,23 +111,6 @@ struct Window {
 std::string platformName() { return SDL_GetPlatform(); }
 
 void watchWindows(WindowProbe p) { probe() = std::move(p); }
-
-namespace {
-// The sounds the front end made last, for the window to open their device
-// once its first frame is up.
-MixerAudio*& sounds() {
-    static MixerAudio* made = nullptr;
-    return made;
-}
-
-class WindowAudio : public MixerAudio {
-public:
-    using MixerAudio::MixerAudio;
-    ~WindowAudio() override {
-        if (sounds() == this) sounds() = nullptr;
-    }
-};
-}  // namespace
 
 std::unique_ptr<engine::Audio> openAudio(std::ostream& err) {
     auto audio = std::make_unique<WindowAudio>(err);
