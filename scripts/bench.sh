@@ -68,7 +68,7 @@ if ! $quick; then
     floors=(default software chosen)
 
     # Launch to the first present: the game's window against a bare window
-    # of its size, in turns, 11 times each; the medians. The floor is the
+    # of its size, in turns, 21 times each; the medians. The floor is the
     # quicker of a bare window on each renderer.
     first() {  # first COMMAND...: ms from launch to the first present
         local t0 out
@@ -77,7 +77,7 @@ if ! $quick; then
         ms "$t0" "$(awk -F= '$1 == "first_present" { print $2 }' <<<"$out")"
     }
     declare -A launch=()
-    for _ in $(seq 11); do
+    for _ in $(seq 21); do
         launch[game]+="$(first "$b/carpark_window" --first-frame --data-dir "$work/open") "
         sleep 0.3
         for f in "${floors[@]}"; do
@@ -92,13 +92,24 @@ if ! $quick; then
     row "window: launch to first present (ms)" "$game" "$floor" "$(ratio "$game" "$floor")"
 
     # Play: level 25 with a car always driving (the fast player sends each
-    # car off the step after it is free), 10 s from the first car it sends.
-    "$b/carpark_window" --play 25 --seconds 10 --data-dir "$work/open" >"$work/play" 2>/dev/null
+    # car off the step after it is free), 10 s from the first car it sends;
+    # idle: the level select left alone, 10 s once it has settled. Three runs
+    # of each, in turns with the floors on the renderer the game chooses;
+    # once on SDL's default renderer and on its software renderer as SDL
+    # sets it up. The run whose CPU is the median counts.
+    for r in 1 2 3; do
+        "$b/carpark_window" --play 25 --seconds 10 --data-dir "$work/open" >"$work/play.$r" 2>/dev/null
+        "$b/floor_window" play chosen --settle 3 --seconds 10 >"$work/fplay-chosen.$r"
+        "$b/carpark_window" --settle 5 --seconds 10 --data-dir "$work/open" >"$work/idle.$r" 2>/dev/null
+        "$b/floor_window" idle chosen --settle 3 --seconds 10 >"$work/fidle-chosen.$r"
+    done
+    for kind in play fplay-chosen idle fidle-chosen; do
+        m=$(for r in 1 2 3; do echo "$(field cpu "$work/$kind.$r") $r"; done | sort -g | sed -n 2p)
+        cp "$work/$kind.${m#* }" "$work/$kind"
+    done
     CARPARK_RENDERER=accelerated "$b/carpark_window" --play 25 --seconds 10 \
         --data-dir "$work/open" >"$work/play-gl" 2>/dev/null
-    # Idle: the level select left alone, 10 s once it has settled.
-    "$b/carpark_window" --settle 5 --seconds 10 --data-dir "$work/open" >"$work/idle" 2>/dev/null
-    for f in "${floors[@]}"; do
+    for f in default software; do
         "$b/floor_window" play "$f" --settle 3 --seconds 10 >"$work/fplay-$f"
         "$b/floor_window" idle "$f" --settle 3 --seconds 10 >"$work/fidle-$f"
     done
