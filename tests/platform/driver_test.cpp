@@ -254,7 +254,8 @@ TEST(HeadlessFiles, AFifoIsRefusedNotWaitedOn) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     std::ofstream(dir.path + "run.script") << "step 2\nquit\n";
     std::ofstream(dir.path + "shot-fifo.script") << "step 2\nshot " << fifo << "\n";
-    std::ofstream(dir.path + "shot.script") << "step 2\nshot " << dir.path << "out.png\nquit\n";
+    // The level select, whose words ask for the font.
+    std::ofstream(dir.path + "shot.script") << "step 200\nshot " << dir.path << "out.png\nquit\n";
     struct Case {
         const char* what;
         std::vector<std::string> args;

@@ -134,8 +134,8 @@ void Pen::uprightRect(float l, float t, float r, float b, Color c, std::array<ch
     const float s = scale_;
     // A hard edge takes the pixels whose middles it holds; a soft one keeps
     // two pixels and more for its strip, room for its fade on either side.
-    const auto from = [](float v, bool soft) { return soft ? std::ceil(v) + 2 : std::round(v); };
-    const auto to = [](float v, bool soft) { return soft ? std::floor(v) - 2 : std::round(v); };
+    const auto from = [](float v, bool fades) { return fades ? std::ceil(v) + 2 : std::round(v); };
+    const auto to = [](float v, bool fades) { return fades ? std::floor(v) - 2 : std::round(v); };
     const float il = from(l * s, soft[0]), ir = to(r * s, soft[2]);
     const float it = from(t * s, soft[1]), ib = to(b * s, soft[3]);
     const float leastW = soft[0] || soft[2] ? kLeastInside : 1;

@@ -2,8 +2,13 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "platform/regular_file.h"
 
 namespace sdl {
 
@@ -58,12 +63,15 @@ std::string pngFile(SDL_Surface* surface) {
 std::string savePng(SDL_Surface* surface, const std::string& file) {
     const std::string bytes = pngFile(surface);
     if (bytes.empty()) return "cannot encode the picture";
-    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
-    if (!out) return SDL_GetError();
+    // Only a regular file is written: a fifo or a device named there is
+    // refused, not waited on.
     std::string problem;
-    if (SDL_RWwrite(out, bytes.data(), 1, bytes.size()) != bytes.size()) problem = SDL_GetError();
+    std::FILE* out = platform::openRegularForWriting(file, problem);
+    if (!out) return problem;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+        problem = std::strerror(errno);
     // The last bytes reach the file only as it closes: a full disk shows there.
-    if (SDL_RWclose(out) != 0 && problem.empty()) problem = SDL_GetError();
+    if (std::fclose(out) != 0 && problem.empty()) problem = std::strerror(errno);
     return problem;
 }
 

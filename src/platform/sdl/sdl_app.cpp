@@ -9,7 +9,6 @@
 #include <map>
 #include <thread>
 
-#include "platform/regular_file.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/input.h"
@@ -32,23 +31,6 @@ Fonts& shotFonts(const std::string& path) {
     auto& f = fonts[path];
     if (!f) f = std::make_unique<Fonts>(path, std::cerr);
     return *f;
-}
-
-// Saves a surface as a PNG in a regular file: a fifo or a device named there
-// is refused, not waited on. Returns an error text, empty on success.
-std::string savePng(SDL_Surface* surface, const std::string& file) {
-    std::string problem;
-    std::FILE* f = platform::openRegularForWriting(file, problem);
-    if (!f) return problem;
-    SDL_RWops* out = SDL_RWFromFP(f, SDL_TRUE);
-    if (!out) {
-        std::fclose(f);
-        return SDL_GetError();
-    }
-    if (IMG_SavePNG_RW(surface, out, 0) != 0) problem = IMG_GetError();
-    // The last bytes reach the file only as it closes: a full disk shows there.
-    if (SDL_RWclose(out) != 0 && problem.empty()) problem = SDL_GetError();
-    return problem;
 }
 
 void toggleFullscreen(SDL_Window* window) {
