@@ -7,6 +7,7 @@
 
 #include "engine/fakes.h"
 #include "engine/runtime.h"
+#include "platform/ad_service.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/renderer_choice.h"
@@ -38,7 +39,7 @@ struct Window {
 struct Ports {
     engine::NullAudio audio;
     engine::MemoryStorage storage;
-    engine::NoAdService ads;
+    platform::DesktopAdService ads;
 };
 
 // Frames of one room drawn and presented by one drawer, which keeps its

@@ -5,6 +5,7 @@
 #include "allocations.h"
 #include "engine/fakes.h"
 #include "engine/runtime.h"
+#include "platform/ad_service.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void runSteps(benchmark::State& state, bool meeting) {
     const int n = static_cast<int>(state.range(0));
     engine::NullAudio audio;
     engine::MemoryStorage storage;
-    engine::NoAdService ads;
+    platform::DesktopAdService ads;
     Runtime rt(audio, storage, ads);
     long hits = 0, visits = 0;
     const auto step = [&visits](Runtime&, Instance&) { ++visits; };

@@ -9,13 +9,14 @@
 
 #include "engine/fakes.h"
 #include "engine/runtime.h"
+#include "platform/ad_service.h"
 
 namespace scenes {
 
 struct Scene {
     engine::NullAudio audio;
     engine::MemoryStorage storage;
-    engine::NoAdService ads;
+    platform::DesktopAdService ads;
     engine::Runtime rt{audio, storage, ads};
 };
 
