@@ -355,6 +355,32 @@ TEST(RuntimeOverlap, VisitsHoldersInCreationOrderAndListsInListOrder) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"h2-p", "h2-p", "h1-q", "h1-p", "h1-p"}));
 }
 
+// A holder moved onto a frozen instance does not meet it; once the instance
+// thaws where it stands, the next step meets it, though neither has moved.
+TEST(RuntimeOverlap, AnInstanceThawedUnderAHolderIsMetInTheNextStep) {
+    Fixture f;
+    int hits = 0;
+    f.rt.defineObject(
+        {.name = "holder",
+         .box = kBox,
+         .overlaps = {{"target", [&](Runtime&, Instance&, Instance&) { ++hits; }}}});
+    f.rt.defineObject({.name = "target", .box = kBox});
+    f.room({{"holder", 50, 50}, {"target", 200, 50}});
+    f.rt.start();
+    f.rt.step();
+    Instance* holder = f.rt.firstLive("holder");
+    Instance* target = f.rt.firstLive("target");
+    ASSERT_TRUE(holder && target);
+    target->frozen = true;
+    holder->x = 200;
+    f.rt.step();
+    f.rt.step();
+    EXPECT_EQ(hits, 0) << "a frozen instance cannot overlap";
+    f.rt.unfreeze("target");
+    f.rt.step();
+    EXPECT_EQ(hits, 1);
+}
+
 TEST(RuntimeFreeze, FrozenInstancesKeepStateAndDoNothing) {
     Fixture f;
     f.rt.defineObject({.name = "mover",
