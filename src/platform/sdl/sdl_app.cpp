@@ -100,6 +100,139 @@ std::unique_ptr<engine::Audio> openAudio(std::ostream& err) {
     return audio;
 }
 
+namespace {
+
+// The window's loop, one round a pass: input, the steps that are due (input
+// before each), a frame when its picture has changed, then painting ahead
+// and sleep until the next step.
+class WindowLoop {
+public:
+    WindowLoop(engine::Runtime& rt, const Window& w, Fonts& fonts)
+        : rt_(rt), w_(w), drawer_(w.renderer, fonts), watch_(probe()) {}
+
+    int run() {
+        while (!rt_.ended()) {
+            takeInput();
+            if (rt_.ended()) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const int due = runDueSteps(now);
+            if (rt_.ended()) break;
+            if (due > 0 || redraw_) presentIfChanged();
+            waitForNextStep(now);
+        }
+        return 0;
+    }
+
+private:
+    // Every event since the last look. Input is taken before every step,
+    // catch-up steps included, so a release lands in the step after it
+    // happened however busy the machine is.
+    void takeInput() {
+        SDL_Event e;
+        while (!rt_.ended() && SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) {
+                redraw_ = true;
+                continue;
+            }
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(w_.window, &ww, &wh);
+            const auto in = translate(e, {ww, wh, rt_.room().width, rt_.room().height});
+            if (!in) continue;
+            switch (in->kind) {
+                case WindowInput::Kind::Pointer:
+                    rt_.queuePointerRelease(in->x, in->y);
+                    break;
+                case WindowInput::Kind::Key:
+                    rt_.queueKeyRelease();
+                    break;
+                case WindowInput::Kind::Close:
+                    rt_.endGameNow();
+                    break;
+                case WindowInput::Kind::Fullscreen:
+                    toggleFullscreen(w_.window);
+                    break;
+                case WindowInput::Kind::Shot:
+                    shotFile_ = "carpark-" + std::to_string(rt_.stepNumber()) + ".png";
+                    redraw_ = true;
+                    break;
+            }
+        }
+    }
+
+    // The steps the clock says are due by `now`; returns how many.
+    int runDueSteps(Uint64 now) {
+        const int due =
+            clock_.advance(static_cast<double>(now - last_) / ticks_, rt_.room().stepsPerSecond);
+        last_ = now;
+        for (int i = 0; i < due && !rt_.ended(); ++i) {
+            if (i > 0) takeInput();
+            if (rt_.ended()) break;
+            if (watch_.beforeStep) watch_.beforeStep(rt_);
+            rt_.step();
+        }
+        return due;
+    }
+
+    // A frame is drawn and presented only when its picture changes (a step
+    // changed what it shows, or the window was exposed or resized).
+    void presentIfChanged() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(w_.renderer, &ow, &oh);
+        drawer_.list(rt_, fitRoom(ow, oh, rt_.room().width, rt_.room().height), ow, oh, next_);
+        if (redraw_ || !next_.sameAs(shown_)) {
+            drawer_.draw(next_);
+            saveShotIfAsked();
+            SDL_RenderPresent(w_.renderer);
+            if (watch_.presented) watch_.presented(rt_);
+            // The sound device opens once the first frame is up.
+            if (MixerAudio* audio = sounds(); audio && !audioOpened_) audio->open();
+            audioOpened_ = true;
+            std::swap(shown_, next_);
+        }
+        redraw_ = false;
+    }
+
+    // F12 asked for the frame just drawn.
+    void saveShotIfAsked() {
+        if (shotFile_.empty()) return;
+        const std::string problem = saveShown(w_.renderer, shotFile_);
+        if (problem.empty())
+            std::cerr << "carpark: saved " << shotFile_ << '\n';
+        else
+            std::cerr << "carpark: cannot save " << shotFile_ << ": " << problem << '\n';
+        shotFile_.clear();
+    }
+
+    // Until the next step is due: first the pictures still to paint, one at
+    // a time while there is time for one more, then asleep, to the
+    // microsecond: no waking early to poll, and what the sleep overran the
+    // clock makes good.
+    void waitForNextStep(Uint64 now) {
+        const auto untilNextStep = [&] {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks_;
+            return clock_.untilNextStep(rt_.room().stepsPerSecond) - spent;
+        };
+        drawer_.paintAhead(rt_, [&] { return untilNextStep() > kPaintingTime; });
+        const double wait = untilNextStep();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        if (watch_.woke) watch_.woke();
+    }
+
+    engine::Runtime& rt_;
+    const Window& w_;
+    FrameDrawer drawer_;
+    StepClock clock_;
+    const WindowProbe watch_;
+    const double ticks_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last_ = SDL_GetPerformanceCounter();
+    bool redraw_ = true;
+    bool audioOpened_ = false;
+    std::string shotFile_;
+    DrawList shown_, next_;
+};
+
+}  // namespace
+
 int runWindow(engine::Runtime& rt, const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::cerr << "carpark: cannot open a window (" << SDL_GetError() << "); try --headless\n";
@@ -121,107 +254,10 @@ int runWindow(engine::Runtime& rt, const WindowOptions& options) {
         std::cerr << "carpark: cannot draw in the window (" << SDL_GetError() << ")\n";
         return 1;
     }
-
     Fonts fonts(options.fontPath, std::cerr);
-    FrameDrawer drawer(w.renderer, fonts);
-    StepClock clock;
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool redraw = true;
-    std::string shotFile;  // F12 asked for the next frame drawn
-    DrawList shown, next;
-    const WindowProbe watch = probe();
-    bool audioOpened = false;
-    if (watch.opened) watch.opened(renderer);
-
-    // Input is taken before every step, catch-up steps included, so a release
-    // lands in the step after it happened however busy the machine is.
-    const auto takeInput = [&] {
-        SDL_Event e;
-        while (!rt.ended() && SDL_PollEvent(&e)) {
-            if (e.type == SDL_WINDOWEVENT) {
-                redraw = true;
-                continue;
-            }
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(w.window, &ww, &wh);
-            const auto in = translate(e, {ww, wh, rt.room().width, rt.room().height});
-            if (!in) continue;
-            switch (in->kind) {
-                case WindowInput::Kind::Pointer:
-                    rt.queuePointerRelease(in->x, in->y);
-                    break;
-                case WindowInput::Kind::Key:
-                    rt.queueKeyRelease();
-                    break;
-                case WindowInput::Kind::Close:
-                    rt.endGameNow();
-                    break;
-                case WindowInput::Kind::Fullscreen:
-                    toggleFullscreen(w.window);
-                    break;
-                case WindowInput::Kind::Shot:
-                    shotFile = "carpark-" + std::to_string(rt.stepNumber()) + ".png";
-                    redraw = true;
-                    break;
-            }
-        }
-    };
-
-    while (!rt.ended()) {
-        takeInput();
-        if (rt.ended()) break;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int due =
-            clock.advance(static_cast<double>(now - last) / ticks, rt.room().stepsPerSecond);
-        last = now;
-        for (int i = 0; i < due && !rt.ended(); ++i) {
-            if (i > 0) takeInput();
-            if (rt.ended()) break;
-            if (watch.beforeStep) watch.beforeStep(rt);
-            rt.step();
-        }
-        if (rt.ended()) break;
-
-        // A frame is drawn and presented only when its picture changes (a
-        // step changed what it shows, or the window was exposed or resized).
-        if (due > 0 || redraw) {
-            int ow = 0, oh = 0;
-            SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
-            drawer.list(rt, fitRoom(ow, oh, rt.room().width, rt.room().height), ow, oh, next);
-            if (redraw || !next.sameAs(shown)) {
-                drawer.draw(next);
-                if (!shotFile.empty()) {
-                    const std::string problem = saveShown(w.renderer, shotFile);
-                    if (problem.empty())
-                        std::cerr << "carpark: saved " << shotFile << '\n';
-                    else
-                        std::cerr << "carpark: cannot save " << shotFile << ": " << problem << '\n';
-                    shotFile.clear();
-                }
-                SDL_RenderPresent(w.renderer);
-                if (watch.presented) watch.presented(rt);
-                if (MixerAudio* audio = sounds(); audio && !audioOpened) audio->open();
-                audioOpened = true;
-                std::swap(shown, next);
-            }
-            redraw = false;
-        }
-        // Until the next step is due: first the pictures still to paint,
-        // one at a time while there is time for one more, then asleep, to
-        // the microsecond: no waking early to poll, and what the sleep
-        // overran the clock makes good.
-        const auto untilNextStep = [&] {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-            return clock.untilNextStep(rt.room().stepsPerSecond) - spent;
-        };
-        drawer.paintAhead(rt, [&] { return untilNextStep() > kPaintingTime; });
-        const double wait = untilNextStep();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        if (watch.woke) watch.woke();
-    }
-    return 0;
+    WindowLoop loop(rt, w, fonts);
+    if (probe().opened) probe().opened(renderer);
+    return loop.run();
 }
 
 std::string saveShot(const engine::Runtime& rt, const std::string& file,
