@@ -1,3 +1,6 @@
+// Shots: frames saved as PNG files, drawn as a player sees them: the test
+// room pinned by its pixels, the lot, the closing room and the buttons.
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include "shell/shell.h"
 #include "support/game_world.h"
 #include "support/test_room.h"
+#include "support/unpainted_room.h"
 #include "support/world.h"
 
 namespace {
@@ -104,38 +108,9 @@ TEST(SdlShot, TheTestRoomLooksAsItDid) {
     if (hex(img.hash()) == expected) fs::remove(file);
 }
 
-// A room of objects that have no painter, to see the frame drawn for them.
-struct Unpainted : testing_support::World {
-    Unpainted() {
-        rt.defineObject({.name = "mystery_thing", .box = {40, 30, 20, 15}});
-        rt.defineObject({.name = "pure_logic"});  // no picture at all
-        rt.defineObject({.name = "hidden", .box = {40, 30, 20, 15}});
-        rt.defineObject(
-            {.name = "freezer",
-             .create = [](engine::Runtime& r, engine::Instance& self) { r.freezeAllBut(self); }});
-        rt.defineObject(
-            {.name = "drawn",
-             .box = {10, 10, 0, 0},
-             .draw = [](const engine::Runtime&, const engine::Instance& self, engine::Canvas& c) {
-                 c.fillRect(static_cast<float>(self.x), static_cast<float>(self.y), 50, 20,
-                            {0, 200, 0, 255});
-             }});
-        rt.addRoom({.name = "plain",
-                    .width = 200,
-                    .height = 100,
-                    // Created after the freeze, all but the first stay live.
-                    .placed = {{"hidden", 150, 50},
-                               {"freezer", 0, 0},
-                               {"mystery_thing", 50, 50},
-                               {"pure_logic", 150, 50},
-                               {"drawn", 100, 70}},
-                    .background = "no_such_background"});
-        rt.start();
-    }
-};
 
 TEST(SdlShot, AnObjectWithoutAPainterShowsAFrameOfItsPictureBox) {
-    Unpainted u;
+    testing_support::UnpaintedRoom u;
     const Image img = shoot(u.rt, "unpainted");
     ASSERT_EQ(img.w, 200);
     ASSERT_EQ(img.h, 100);
@@ -162,7 +137,7 @@ TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
     EXPECT_NE(err.str().find("/no/such/font.ttf"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("--font"), std::string::npos) << err.str();
 
-    Unpainted u;
+    testing_support::UnpaintedRoom u;
     const Image withFont = shoot(u.rt, "with-font");
     const Image without = shoot(u.rt, "without-font", {.fontPath = "/no/such/font.ttf"});
     ASSERT_EQ(without.w, 200);
@@ -171,7 +146,7 @@ TEST(SdlShot, WithoutTheFontTheFrameIsStillDrawn) {
 }
 
 TEST(SdlShot, AnUnwritableFileIsReported) {
-    Unpainted u;
+    testing_support::UnpaintedRoom u;
     // A missing folder fails at the start; a device is no file to save in.
     for (const char* file : {"/no/such/dir/x.png", "/dev/full"})
         EXPECT_NE(sdl::saveShot(u.rt, file, {}), "") << file;
@@ -363,255 +338,6 @@ TEST(SdlShot, EveryFormOfACarLooksTheSame) {
         EXPECT_EQ(arriving, block(480));
         EXPECT_NE(arriving, block(672));  // the chevron turns with the way out
     }
-}
-
-}  // namespace
-
-namespace {
-
-// Pixels of a software renderer's surface, to compare frames drawn in process.
-std::vector<std::uint32_t> pixels(SDL_Surface* s) {
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        out.insert(out.end(), row, row + s->w);
-    }
-    return out;
-}
-
-struct Surface {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Surface() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
-
-// Pictures kept from one frame are reused in the next, and painted anew when
-// the window's size changes, so no frame shows a stale or blurred picture.
-TEST(SdlFrame, KeptPicturesMatchFreshlyPaintedOnes) {
-    testing_support::World w;
-    w.rt.defineObject(
-        {.name = "a_car",
-         .box = {64, 32, 32, 16},
-         .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}, {"form", "free"}}});
-    w.rt.defineObject({.name = "obj_level_07", .box = {64, 64, 32, 32}, .frames = 2});
-    w.rt.addRoom({.name = "small",
-                  .width = 200,
-                  .height = 100,
-                  .placed = {{"a_car", 60, 40}, {"obj_level_07", 150, 50}},
-                  .background = "carpark"});
-    w.rt.start();
-    std::ostringstream err;
-    sdl::Fonts fonts("", err);
-    const sdl::Letterbox small = sdl::fitRoom(200, 100, 200, 100);
-    const sdl::Letterbox large = sdl::fitRoom(400, 200, 200, 100);
-
-    Surface kept;
-    std::vector<std::uint32_t> first, second, grown;
-    {
-        sdl::FrameDrawer drawer(kept.renderer, fonts);
-        drawer.draw(w.rt, small);
-        first = pixels(kept.surface);
-        w.rt.step();  // nothing moves: the same frame, from kept pictures
-        drawer.draw(w.rt, small);
-        second = pixels(kept.surface);
-        drawer.draw(w.rt, large);
-        grown = pixels(kept.surface);
-    }
-    EXPECT_EQ(first, second);
-
-    Surface fresh;
-    sdl::FrameDrawer drawer(fresh.renderer, fonts);
-    drawer.draw(w.rt, large);
-    EXPECT_EQ(grown, pixels(fresh.surface));
-    EXPECT_NE(grown, first);
-}
-
-// What a frame shows is a list; the window presents a frame only when the
-// list differs from the one it presented last.
-TEST(SdlFrame, TheListChangesExactlyWhenThePictureDoes) {
-    testing_support::World w;
-    w.rt.defineObject({.name = "a_car",
-                       .box = {64, 32, 32, 16},
-                       .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}}});
-    w.rt.defineObject({.name = "obj_fade"});  // the title's cover, painted by its name
-    w.rt.defineObject({.name = "pure_logic"});
-    w.rt.addRoom({.name = "small",
-                  .width = 200,
-                  .height = 100,
-                  .placed = {{"a_car", 60, 40}, {"obj_fade", 0, 0}, {"pure_logic", 0, 0}},
-                  .background = "carpark"});
-    w.rt.start();
-    w.rt.firstLive("obj_fade")->values["alpha"] = 0.5;
-    std::ostringstream err;
-    sdl::Fonts fonts("", err);
-    Surface s;
-    sdl::FrameDrawer drawer(s.renderer, fonts);
-    const sdl::Letterbox box = sdl::fitRoom(200, 100, 200, 100);
-    sdl::DrawList shown, now;
-    const auto changed = [&](const sdl::Letterbox& b, int w_, int h_) {
-        drawer.list(w.rt, b, w_, h_, now);
-        const bool differs = !now.sameAs(shown);
-        std::swap(shown, now);
-        return differs;
-    };
-    EXPECT_TRUE(changed(box, 200, 100));
-    EXPECT_EQ(shown.items.size(), 2u);  // the car and the cover; the logic shows nothing
-    w.rt.step();
-    EXPECT_FALSE(changed(box, 200, 100));  // a step that changed nothing seen
-    w.rt.firstLive("a_car")->setMotion(engine::Dir::Left, 1);
-    w.rt.step();
-    EXPECT_TRUE(changed(box, 200, 100));  // it moved
-    w.rt.firstLive("a_car")->setMotion(engine::Dir::Left, 0);
-    EXPECT_TRUE(changed(box, 200, 100));  // it stopped: its picture faces its way again
-    w.rt.firstLive("obj_fade")->values["alpha"] = 0.25;
-    EXPECT_TRUE(changed(box, 200, 100));  // the cover fades
-    EXPECT_FALSE(changed(box, 200, 100));
-    EXPECT_TRUE(changed(sdl::fitRoom(400, 300, 200, 100), 400, 300));  // a larger window
-    w.rt.firstLive("a_car")->frozen = true;
-    EXPECT_TRUE(changed(sdl::fitRoom(400, 300, 200, 100), 400, 300));  // hidden by a freeze
-    EXPECT_EQ(shown.items.size(), 1u);
-}
-
-TEST(SdlFrame, AnInstanceThatDrawsItselfIsNeverTakenAsUnchanged) {
-    Unpainted u;
-    std::ostringstream err;
-    sdl::Fonts fonts("", err);
-    Surface s;
-    sdl::FrameDrawer drawer(s.renderer, fonts);
-    sdl::DrawList a, b;
-    const sdl::Letterbox box = sdl::fitRoom(200, 100, 200, 100);
-    drawer.list(u.rt, box, 200, 100, a);
-    drawer.list(u.rt, box, 200, 100, b);
-    EXPECT_FALSE(b.sameAs(a));
-}
-
-// Pictures are kept as textures cut to what they painted; copied, they look
-// as their painters painting straight onto the frame would.
-TEST(SdlFrame, AKeptPictureLooksAsItsPainterPaintingStraightOntoTheFrame) {
-    testing_support::World w;
-    w.rt.defineObject({.name = "obj_sig_green", .box = {32, 32, 16, 16}});     // a soft glow
-    w.rt.defineObject({.name = "obj_sendcars02", .box = {400, 64, 200, 32}});  // text and rings
-    w.rt.defineObject({.name = "obj_signal_01", .box = {128, 56, 186, -6}});   // reaches far down
-    w.rt.addRoom({.name = "small",
-                  .width = 400,
-                  .height = 200,
-                  .placed = {{"obj_signal_01", 330, 30},
-                             {"obj_sig_green", 50, 50},
-                             {"obj_sendcars02", 200, 150}},
-                  .background = "carpark"});
-    w.rt.start();
-    std::ostringstream err;
-    sdl::Fonts fonts("", err);
-    Surface kept, straight;
-    {
-        sdl::FrameDrawer drawer(kept.renderer, fonts);
-        drawer.draw(w.rt, sdl::fitRoom(400, 200, 400, 200));
-    }
-    SDL_RenderPresent(kept.renderer);
-    {
-        sdl::Pen pen(straight.renderer, fonts, 1);
-        const sdl::Art& art = sdl::gameArt();
-        art.backgroundFor("carpark")->ground(pen, w.rt.room());
-        for (const engine::Instance* inst : w.rt.drawOrder())
-            art.painterFor(*inst->object)
-                ->paint(pen, {*inst, sdl::toRectF(inst->box()), inst->frame});
-    }
-    SDL_RenderPresent(straight.renderer);
-    const std::vector<std::uint32_t> a = pixels(kept.surface), b = pixels(straight.surface);
-    ASSERT_EQ(a.size(), b.size());
-    // Within a few levels (the room's outermost pixels aside, where the
-    // frame's own ground shows through the background's softened edge).
-    int worst = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::size_t x = i % 400, y = i / 400;
-        if (x == 0 || y == 0 || x == 399 || y == 199) continue;
-        for (int shift : {0, 8, 16})
-            worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
-                                             static_cast<int>((b[i] >> shift) & 0xFF)));
-    }
-    EXPECT_LE(worst, 5);
-}
-
-// The fail screen's veil darkens the room under it as black laid over it
-// would, the instances under it included.
-TEST(SdlFrame, AVeilDarkensEverythingDrawnBeforeIt) {
-    testing_support::World w;
-    w.rt.defineObject({.name = "a_car",
-                       .box = {64, 32, 32, 16},
-                       .look = {{"kind", "car"}, {"colour", "W"}, {"facing", "left"}}});
-    w.rt.defineObject({.name = "obj_restart_L1", .box = {240, 56, 120, 28}, .depth = -60});
-    w.rt.addRoom({.name = "lot", .placed = {{"a_car", 100, 100}}, .background = "carpark"});
-    w.rt.start();
-    std::ostringstream err;
-    sdl::Fonts fonts("", err);
-    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 832, 512, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(plain);
-    sdl::FrameDrawer drawer(renderer, fonts);
-    const sdl::Letterbox box = sdl::fitRoom(832, 512, 832, 512);
-    drawer.draw(w.rt, box);
-    SDL_RenderPresent(renderer);
-    const std::vector<std::uint32_t> before = pixels(plain);
-    w.rt.create("obj_restart_L1", 700, 420);  // its card stands far to the right
-    drawer.draw(w.rt, box);
-    SDL_RenderPresent(renderer);
-    const std::vector<std::uint32_t> after = pixels(plain);
-    for (auto [x, y] : {std::pair{100, 100}, {90, 95}, {300, 60}, {20, 500}}) {
-        const std::size_t i = static_cast<std::size_t>(y * 832 + x);
-        for (int shift : {0, 8, 16}) {
-            const int was = static_cast<int>((before[i] >> shift) & 0xFF);
-            const int is = static_cast<int>((after[i] >> shift) & 0xFF);
-            EXPECT_NEAR(is, was * 145 / 255, 1) << x << "," << y;
-        }
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(plain);
-}
-
-// A car that pops in inside the lot fades in while it rolls to its place;
-// one that comes from outside is opaque all the way.
-TEST(SdlFrame, APopInFadesInWhileItRollsToItsPlace) {
-    testing_support::GameWorld w;
-    const engine::Rect room{0, 0, 832, 512};
-    std::ostringstream err;
-    sdl::Fonts fonts("", err);
-    Surface s;
-    sdl::FrameDrawer drawer(s.renderer, fonts);
-    const sdl::Letterbox box = sdl::fitRoom(400, 200, 832, 512);
-    sdl::DrawList list;
-    bool sawPopIn = false, sawOutsider = false;
-    for (const puzzle::LevelTable* t : levels::all()) {
-        w.rt.gotoRoom(shell::playRoomName(t->level));
-        std::map<const engine::ObjectType*, bool> inside;
-        for (const puzzle::CarRow& car : t->cars) {
-            const engine::Instance* a = w.rt.firstLive(car.arrival);
-            inside[a->object] = a->box().overlaps(room);
-        }
-        for (int step = 0; step < 3; ++step) {
-            drawer.list(w.rt, box, 400, 200, list);
-            for (const sdl::DrawItem& item : list.items) {
-                const auto it = inside.find(item.object);
-                if (it == inside.end()) continue;
-                if (it->second) {
-                    sawPopIn = true;
-                    const int total = std::stoi(item.object->look.at("fade_in_steps"));
-                    const int left = item.inst->timers[puzzle::kArrivalTimer];
-                    EXPECT_EQ(item.opacity, (total - left) * 255 / total) << item.object->name;
-                    EXPECT_LT(item.opacity, 255) << item.object->name;
-                } else {
-                    sawOutsider = true;
-                    EXPECT_EQ(item.opacity, 255) << item.object->name;
-                }
-            }
-            w.rt.step();
-        }
-    }
-    EXPECT_TRUE(sawPopIn);
-    EXPECT_TRUE(sawOutsider);
 }
 
 }  // namespace
