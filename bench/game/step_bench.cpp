@@ -1,3 +1,6 @@
+// The step benchmark: a room of many swinging boxes, with overlap holders that
+// meet their neighbours or with none meeting, and the allocations of a step.
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The game brought to one still picture of each kind of room, for the frame
+// benchmarks and the window figures.
+
 #include "scenes/scenes.h"
 
 #include <stdexcept>

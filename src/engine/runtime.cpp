@@ -1,3 +1,6 @@
+// The runtime's step loop and its phases, the room order, and the ports it
+// calls; runtime.h holds the contract every line here keeps.
+
 #include "engine/runtime.h"
 
 #include <algorithm>

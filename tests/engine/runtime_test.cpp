@@ -1,3 +1,6 @@
+// The runtime's contract, a test for each line: the order of a step, handlers,
+// timers, leaving, overlap, freeze, change, rooms, the end, drawing and input.
+
 #include <gtest/gtest.h>
 
 #include <string>

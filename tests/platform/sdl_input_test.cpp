@@ -1,3 +1,6 @@
+// Window input: the letterbox as SDL would fit it, and clicks, touches and keys
+// as the game takes them.
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// Choosing the renderer: software rasterisers told from graphics cards, and the
+// environment's say.
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// The synthesized sounds: each there with its length, soft edges and loudness,
+// and the device's mixing.
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 

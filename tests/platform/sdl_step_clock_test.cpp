@@ -1,3 +1,6 @@
+// The step clock: the room's rate at any frame rate, stalls, and the wait for
+// the next step.
+
 #include <gtest/gtest.h>
 
 #include "platform/sdl/step_clock.h"

@@ -1,3 +1,6 @@
+// The window's loop on SDL's dummy video driver: steps, clicks through the
+// letterbox, closing, and sleeping between steps.
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 

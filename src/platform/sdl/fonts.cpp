@@ -1,3 +1,6 @@
+// The game's typeface through SDL_ttf, opened on the first text and kept at every
+// size asked for.
+
 #include "platform/sdl/fonts.h"
 
 #include <SDL_ttf.h>

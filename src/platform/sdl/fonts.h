@@ -1,5 +1,8 @@
 #pragma once
 
+// The game's typeface through SDL_ttf: DejaVu Sans from Debian, or the player's
+// own font, opened only from a regular file.
+
 #include <iosfwd>
 #include <map>
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The frame: what a room shows as a list of kept pictures, drawn and presented
+// only when the list changes, and every picture painted ahead of its first frame.
+
 #include <SDL.h>
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// Window events as the game takes them: a release of the left button or a
+// finger, the space key, closing, and the window's own keys (F11, F12).
+
 #include "platform/sdl/input.h"
 
 #include "platform/sdl/letterbox.h"

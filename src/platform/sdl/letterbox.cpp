@@ -1,3 +1,6 @@
+// Where the room stands in a window of any size: kept in shape between black
+// bars, and window points turned into room pixels.
+
 #include "platform/sdl/letterbox.h"
 
 #include <cmath>

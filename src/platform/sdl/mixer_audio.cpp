@@ -1,3 +1,6 @@
+// The game's sounds on SDL's audio device, mixed here: each sound played once,
+// stopped by name, and silence without a device.
+
 #include "platform/sdl/mixer_audio.h"
 
 #include <algorithm>

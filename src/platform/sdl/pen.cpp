@@ -1,3 +1,6 @@
+// The painters' drawing kit on an SDL renderer: shapes with softened edges,
+// gradients, panels and text.
+
 #include "platform/sdl/pen.h"
 
 #include <SDL_ttf.h>

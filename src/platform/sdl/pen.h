@@ -1,5 +1,7 @@
 #pragma once
 
+// The painters' drawing kit, on an SDL renderer.
+
 #include <SDL.h>
 
 #include <array>

@@ -1,3 +1,6 @@
+// Frames as PNG files, encoded here with zlib and written only into regular
+// files.
+
 #include "platform/sdl/png_file.h"
 
 #include <zlib.h>

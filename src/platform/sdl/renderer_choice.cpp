@@ -1,3 +1,6 @@
+// The renderer that costs least on the machine: SDL's software one where the
+// accelerated one would be OpenGL on a software rasteriser.
+
 #include "platform/sdl/renderer_choice.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The SDL front end as the program uses it: the window's loop, its sound, the
+// shots a headless run saves, and a probe for the tests and benchmarks.
+
 #include <functional>
 #include <iosfwd>
 #include <memory>

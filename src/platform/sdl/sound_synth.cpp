@@ -1,3 +1,5 @@
+// Every sound of the game made from arithmetic at start, no sound file needed.
+
 #include "platform/sdl/sound_synth.h"
 
 #include <algorithm>

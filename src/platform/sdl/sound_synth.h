@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's sounds, synthesized: no sound file is needed.
+
 #include <cstdint>
 #include <string>
 #include <vector>

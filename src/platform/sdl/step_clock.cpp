@@ -1,3 +1,6 @@
+// The window's step clock: the room's fixed steps per second whatever the frame
+// rate, a stall costing a few steps, never a spiral.
+
 #include "platform/sdl/step_clock.h"
 
 #include <algorithm>
