@@ -58,6 +58,14 @@ Best bruteForce(const LevelTable& t, bool showsCrashes = false) {
                         puzzle::onWay(t.cars[i], {a % n, a / n}, t.cars[j], {b % n, b / n});
     std::map<std::uint32_t, puzzle::Releases> judged;
     Best best;
+    const auto keep = [&best](const puzzle::Releases& rel) {
+        if (rel.fairCount > best.fair ||
+            (rel.fairCount == best.fair && rel.readableCount > best.readableAtFair)) {
+            best.fair = rel.fairCount;
+            best.readableAtFair = rel.readableCount;
+        }
+        best.readable = std::max(best.readable, rel.readableCount);
+    };
     puzzle::Layout cells(n);
     std::vector<int> at(n);
     for (const auto& rows : ranks)
@@ -81,14 +89,8 @@ Best bruteForce(const LevelTable& t, bool showsCrashes = false) {
             // Who stands on whose way no longer tells all: the order along a
             // way decides what a car tapped out of turn meets first.
             if (showsCrashes) {
-                if (puzzle::outOfTurnDriveThroughs(t, cells) > 0) continue;
-                const puzzle::Releases rel = puzzle::releases(t, cells);
-                if (rel.fairCount > best.fair ||
-                    (rel.fairCount == best.fair && rel.readableCount > best.readableAtFair)) {
-                    best.fair = rel.fairCount;
-                    best.readableAtFair = rel.readableCount;
-                }
-                best.readable = std::max(best.readable, rel.readableCount);
+                if (puzzle::outOfTurnDriveThroughs(t, cells) == 0)
+                    keep(puzzle::releases(t, cells));
                 continue;
             }
             auto it = judged.find(relation);
@@ -96,13 +98,7 @@ Best bruteForce(const LevelTable& t, bool showsCrashes = false) {
                 EXPECT_TRUE(puzzle::drivingThrough(t, cells).empty());
                 it = judged.emplace(relation, puzzle::releases(t, cells)).first;
             }
-            const puzzle::Releases& rel = it->second;
-            if (rel.fairCount > best.fair ||
-                (rel.fairCount == best.fair && rel.readableCount > best.readableAtFair)) {
-                best.fair = rel.fairCount;
-                best.readableAtFair = rel.readableCount;
-            }
-            best.readable = std::max(best.readable, rel.readableCount);
+            keep(it->second);
         }
     return best;
 }
