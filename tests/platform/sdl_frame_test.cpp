@@ -14,30 +14,15 @@
 #include "platform/sdl/frame.h"
 #include "puzzle/cars.h"
 #include "support/game_world.h"
+#include "support/software_frame.h"
 #include "support/unpainted_room.h"
 #include "support/world.h"
 
 namespace {
 
-// Pixels of a software renderer's surface, to compare frames drawn in process.
-std::vector<std::uint32_t> pixels(SDL_Surface* s) {
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        out.insert(out.end(), row, row + s->w);
-    }
-    return out;
-}
-
-struct Surface {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Surface() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+// A frame the size the tests draw in.
+struct Surface : testing_support::SoftwareFrame {
+    Surface() : SoftwareFrame(400, 200) {}
 };
 
 // Pictures kept from one frame are reused in the next, and painted anew when
@@ -65,19 +50,19 @@ TEST(SdlFrame, KeptPicturesMatchFreshlyPaintedOnes) {
     {
         sdl::FrameDrawer drawer(kept.renderer, fonts);
         drawer.draw(w.rt, small);
-        first = pixels(kept.surface);
+        first = testing_support::pixelsOf(kept.surface);
         w.rt.step();  // nothing moves: the same frame, from kept pictures
         drawer.draw(w.rt, small);
-        second = pixels(kept.surface);
+        second = testing_support::pixelsOf(kept.surface);
         drawer.draw(w.rt, large);
-        grown = pixels(kept.surface);
+        grown = testing_support::pixelsOf(kept.surface);
     }
     EXPECT_EQ(first, second);
 
     Surface fresh;
     sdl::FrameDrawer drawer(fresh.renderer, fonts);
     drawer.draw(w.rt, large);
-    EXPECT_EQ(grown, pixels(fresh.surface));
+    EXPECT_EQ(grown, testing_support::pixelsOf(fresh.surface));
     EXPECT_NE(grown, first);
 }
 
@@ -172,7 +157,7 @@ TEST(SdlFrame, AKeptPictureLooksAsItsPainterPaintingStraightOntoTheFrame) {
                 ->paint(pen, {*inst, sdl::toRectF(inst->box()), inst->frame});
     }
     SDL_RenderPresent(straight.renderer);
-    const std::vector<std::uint32_t> a = pixels(kept.surface), b = pixels(straight.surface);
+    const std::vector<std::uint32_t> a = testing_support::pixelsOf(kept.surface), b = testing_support::pixelsOf(straight.surface);
     ASSERT_EQ(a.size(), b.size());
     // Within a few levels (the room's outermost pixels aside, where the
     // frame's own ground shows through the background's softened edge).
@@ -205,11 +190,11 @@ TEST(SdlFrame, AVeilDarkensEverythingDrawnBeforeIt) {
     const sdl::Letterbox box = sdl::fitRoom(832, 512, 832, 512);
     drawer.draw(w.rt, box);
     SDL_RenderPresent(renderer);
-    const std::vector<std::uint32_t> before = pixels(plain);
+    const std::vector<std::uint32_t> before = testing_support::pixelsOf(plain);
     w.rt.create("obj_restart_L1", 700, 420);  // its card stands far to the right
     drawer.draw(w.rt, box);
     SDL_RenderPresent(renderer);
-    const std::vector<std::uint32_t> after = pixels(plain);
+    const std::vector<std::uint32_t> after = testing_support::pixelsOf(plain);
     for (auto [x, y] : {std::pair{100, 100}, {90, 95}, {300, 60}, {20, 500}}) {
         const std::size_t i = static_cast<std::size_t>(y * 832 + x);
         for (int shift : {0, 8, 16}) {

@@ -9,18 +9,13 @@
 #include "platform/sdl/frame.h"
 #include "shell/shell.h"
 #include "support/game_world.h"
+#include "support/software_frame.h"
 
 namespace {
 
 // A small software frame, so that drawing every step of a long play is quick.
-struct SmallFrame {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 208, 128, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~SmallFrame() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+struct SmallFrame : testing_support::SoftwareFrame {
+    SmallFrame() : SoftwareFrame(208, 128) {}
 };
 
 // A fast player from the title through a level's play room: each car sent

@@ -9,36 +9,20 @@
 
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/pen.h"
+#include "support/software_frame.h"
 
 namespace {
 
 // A black canvas with a pen on it at `scale`.
-struct Canvas {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 200, 160, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+struct Canvas : testing_support::SoftwareFrame {
     std::ostringstream err;
     sdl::Fonts fonts{"", err};
     sdl::Pen pen;
-    explicit Canvas(float scale) : pen(renderer, fonts, scale) {
+    explicit Canvas(float scale) : SoftwareFrame(200, 160), pen(renderer, fonts, scale) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderSetScale(renderer, scale, scale);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    }
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<std::uint32_t> pixels() {
-        SDL_RenderFlush(renderer);
-        std::vector<std::uint32_t> out;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-            out.insert(out.end(), row, row + surface->w);
-        }
-        return out;
     }
 };
 

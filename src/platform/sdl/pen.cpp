@@ -253,17 +253,8 @@ void Pen::roundRect(RectF r, float radius, Color c) {
             const std::vector<SDL_FPoint> pts = corner(k);
             band.insert(band.end(), pts.begin(), pts.end());
         }
-        std::vector<SDL_FPoint> placed;
-        for (const SDL_FPoint& p : band) {
-            const SDL_FPoint q = place(p.x, p.y);
-            if (!placed.empty() && std::fabs(placed.back().x - q.x) < 1e-4f &&
-                std::fabs(placed.back().y - q.y) < 1e-4f)
-                continue;
-            placed.push_back(q);
-        }
-        while (placed.size() > 1 && std::fabs(placed.front().x - placed.back().x) < 1e-4f &&
-               std::fabs(placed.front().y - placed.back().y) < 1e-4f)
-            placed.pop_back();  // where the cut meets a corner's end, one point
+        // Where the cut meets a corner's end, one point.
+        const std::vector<SDL_FPoint> placed = placedOnce(band);
         std::vector<char> soft(placed.size(), 1);
         soft[0] = 0;
         fillConvex(placed, c, true, &soft);
@@ -339,21 +330,25 @@ void Pen::glow(float cx, float cy, float radius, Color c) {
                        indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void Pen::polygon(const std::vector<SDL_FPoint>& convex, Color c) {
+// The points placed on the output, a point repeated where it follows itself
+// (the last and the first too) taken once: a repeated point would leave an
+// edge without a direction.
+std::vector<SDL_FPoint> Pen::placedOnce(const std::vector<SDL_FPoint>& points) const {
+    const auto same = [](SDL_FPoint a, SDL_FPoint b) {
+        return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
+    };
     std::vector<SDL_FPoint> placed;
-    placed.reserve(convex.size());
-    for (const SDL_FPoint& p : convex) {
+    placed.reserve(points.size());
+    for (const SDL_FPoint& p : points) {
         const SDL_FPoint q = place(p.x, p.y);
-        // Repeated points would leave an edge without a direction.
-        if (!placed.empty() && std::fabs(placed.back().x - q.x) < 1e-4f &&
-            std::fabs(placed.back().y - q.y) < 1e-4f)
-            continue;
-        placed.push_back(q);
+        if (placed.empty() || !same(placed.back(), q)) placed.push_back(q);
     }
-    while (placed.size() > 1 && std::fabs(placed.front().x - placed.back().x) < 1e-4f &&
-           std::fabs(placed.front().y - placed.back().y) < 1e-4f)
-        placed.pop_back();
-    fillConvex(placed, c);
+    while (placed.size() > 1 && same(placed.front(), placed.back())) placed.pop_back();
+    return placed;
+}
+
+void Pen::polygon(const std::vector<SDL_FPoint>& convex, Color c) {
+    fillConvex(placedOnce(convex), c);
 }
 
 void Pen::line(float x0, float y0, float x1, float y1, float width, Color c) {

@@ -96,6 +96,7 @@ private:
     };
 
     SDL_FPoint place(float x, float y) const;
+    std::vector<SDL_FPoint> placedOnce(const std::vector<SDL_FPoint>& points) const;
     void fillCovered(float x0, float y0, float x1, float y1, Color c);
     void uprightRect(float l, float t, float r, float b, Color c, std::array<char, 4> soft);
     void fillConvex(const std::vector<SDL_FPoint>& outline, Color c, bool soften = true,
