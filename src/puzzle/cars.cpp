@@ -143,10 +143,13 @@ Spot spotOf(const CarRow& car, Cell cell) {
     return s;
 }
 
+// The two puffs are one cloud and its mirror image.
 void definePuffs(Runtime& rt) {
-    for (const char* puff : {"obj_smoke", "obj_smoke02"})
-        rt.defineObject(
-            {.name = puff, .box = {40, 32, 20, 16}, .depth = 10, .look = {{"kind", "smoke"}}});
+    for (const auto& [puff, mirrored] : {std::pair{"obj_smoke", "no"}, {"obj_smoke02", "yes"}})
+        rt.defineObject({.name = puff,
+                         .box = {40, 32, 20, 16},
+                         .depth = 10,
+                         .look = {{"kind", "smoke"}, {"mirrored", mirrored}}});
 }
 
 namespace {

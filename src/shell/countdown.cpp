@@ -1,3 +1,8 @@
+// The start room's countdown: the traffic light lights its red, orange and
+// green lamps one after another, each with a beep, then the play room follows.
+
+#include <utility>
+
 #include "shell/objects.h"
 #include "shell/shell.h"
 
@@ -23,9 +28,15 @@ void defineCountdown(engine::Runtime& rt) {
          .create = [](engine::Runtime& r, engine::Instance& self) { r.setTimer(self, 0, 90); },
          .timer = {light("obj_sig_red", -160, 1, 90), light("obj_sig_orange", -122, 2, 90),
                    light("obj_sig_green", -84, 3, 35),
-                   [](engine::Runtime& r, engine::Instance&) { r.gotoNextRoom(); }}});
-    for (const char* lamp : {"obj_sig_red", "obj_sig_orange", "obj_sig_green"})
-        rt.defineObject({.name = lamp, .box = {32, 32, 16, 16}, .depth = -10});
+                   [](engine::Runtime& r, engine::Instance&) { r.gotoNextRoom(); }},
+         .look = {{"kind", "signal"}}});
+    for (const auto& [lamp, colour] : {std::pair{"obj_sig_red", "red"},
+                                       {"obj_sig_orange", "orange"},
+                                       {"obj_sig_green", "green"}})
+        rt.defineObject({.name = lamp,
+                         .box = {32, 32, 16, 16},
+                         .depth = -10,
+                         .look = {{"kind", "lamp"}, {"colour", colour}}});
 }
 
 }  // namespace shell

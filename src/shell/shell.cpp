@@ -17,15 +17,21 @@ std::string startRoomName(int level) { return "level_" + twoDigits(level) + "_ti
 std::string playRoomName(int level) { return "level_" + twoDigits(level) + "_play"; }
 std::string levelButtonName(int level) { return "obj_level_" + twoDigits(level); }
 
-engine::ObjectType button(const std::string& name, engine::PictureBox box,
+engine::ObjectType button(const std::string& name, engine::PictureBox box, engine::Look look,
                           std::function<void(engine::Runtime&, engine::Instance&)> action) {
     return {.name = name,
             .box = box,
             .depth = kDepthButton,
-            .pointer = [action = std::move(action)](engine::Runtime& rt, engine::Instance& self) {
-                rt.playSound("button");
-                action(rt, self);
-            }};
+            .pointer =
+                [action = std::move(action)](engine::Runtime& rt, engine::Instance& self) {
+                    rt.playSound("button");
+                    action(rt, self);
+                },
+            .look = std::move(look)};
+}
+
+engine::Look labelled(const std::string& role, const std::string& label) {
+    return {{"kind", "button"}, {"role", role}, {"label", label}};
 }
 
 void defineProgressObjects(engine::Runtime& rt) {

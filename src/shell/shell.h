@@ -21,6 +21,8 @@ inline const std::string kCongRoom = "cong_room";
 // what they do there: restart plays the celebration again, and the menu leads
 // to the level select, where any level can be played again.
 constexpr int kClosingButtonFrame = 1;
+// The frame the progress loader gives the button of a level still locked.
+constexpr int kLockedButtonFrame = 1;
 
 constexpr int kRoomWidth = 832;
 constexpr int kRoomHeight = 512;
