@@ -1,3 +1,6 @@
+// The painters' registry: name patterns, car looks and the opacity of fading
+// pictures.
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,40 +29,17 @@ TEST(SdlArt, NamePatternsMatchDigitsRunsAndLetters) {
             << c.pattern << " / " << c.name;
 }
 
-// Cars whose object carries no look are known by their names.
-TEST(SdlArt, CarsAreKnownByTheirNames) {
-    struct Case {
-        const char* name;
-        const char* colour;  // null: no car
-        engine::Dir facing;
-        const char* form;
-    };
-    using engine::Dir;
-    for (const Case& c : {Case{"L7_car_red", "red", Dir::None, "free"},
-                          {"L25_car_Gry_moved", "Gry", Dir::None, "arriving"},
-                          {"obj_car_yellow", "y", Dir::None, "free"},
-                          {"obj_red_locked07_T", "red", Dir::Up, "locked"},
-                          {"obj_car_y_locked03_L", "y", Dir::Left, "locked"},
-                          {"obj_Dpink_locked25_D", "DP", Dir::Down, "locked"},
-                          {"obj_Pin_locked12_R", "pink", Dir::Right, "locked"},
-                          {"L2_C_pink_moved", "pink", Dir::None, "arriving"},
-                          {"L9_W_red_moved", "W", Dir::None, "arriving"},
-                          {"obj_red_locked7_T", nullptr, Dir::None, ""},
-                          {"L_car_red", nullptr, Dir::None, ""},
-                          {"obj_C_pink_moved", nullptr, Dir::None, ""},
-                          {"L7_car_purple", nullptr, Dir::None, ""},
-                          {"obj_pause", nullptr, Dir::None, ""},
-                          {"", nullptr, Dir::None, ""}}) {
-        const auto look = sdl::carLook(engine::ObjectType{.name = c.name});
-        if (!c.colour) {
-            EXPECT_FALSE(look.has_value()) << c.name;
-            continue;
-        }
-        ASSERT_TRUE(look.has_value()) << c.name;
-        EXPECT_EQ(look->colour, c.colour) << c.name;
-        EXPECT_EQ(look->facing, c.facing) << c.name;
-        EXPECT_EQ(look->form, c.form) << c.name;
-    }
+// A car's look is read from its tags alone; level 1's row spells yellow out.
+TEST(SdlArt, ACarsLookIsReadFromItsTags) {
+    const sdl::CarLook yellow = sdl::carLook(engine::ObjectType{
+        .name = "a",
+        .look = {{"kind", "car"}, {"colour", "yellow"}, {"facing", "left"}, {"form", "locked"}}});
+    EXPECT_EQ(yellow.colour, "y");
+    EXPECT_EQ(yellow.facing, engine::Dir::Left);
+    EXPECT_EQ(yellow.form, "locked");
+    const sdl::CarLook bare = sdl::carLook(engine::ObjectType{.name = "obj_red_locked07_T"});
+    EXPECT_EQ(bare.colour, "");
+    EXPECT_EQ(bare.facing, engine::Dir::None);
 }
 
 // An arrival that fades in shows the part of its arrival gone by.

@@ -42,7 +42,7 @@ engine::Dir facing(const CarLook& look, const Sprite& s) {
 
 // A car whose look does not say which way it points turns with its way.
 bool carTurns(const engine::ObjectType& type) {
-    return !facingFits(carLook(type).value_or(CarLook{}), static_cast<float>(type.box.width),
+    return !facingFits(carLook(type), static_cast<float>(type.box.width),
                        static_cast<float>(type.box.height));
 }
 
@@ -105,7 +105,7 @@ void carFacingRight(Pen& pen, float len, float wid, const CarPaint& paint) {
 }
 
 void paintCar(Pen& pen, const Sprite& s) {
-    const CarLook look = carLook(*s.inst.object).value_or(CarLook{});
+    const CarLook look = carLook(*s.inst.object);
     const engine::Dir dir = facing(look, s);
     const bool sideways = dir == engine::Dir::Left || dir == engine::Dir::Right;
     const float len = sideways ? s.box.w : s.box.h;
@@ -144,8 +144,6 @@ void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
 
 void addCarArt(Art& art) {
     art.family(lookIs("kind", "car"), Painter{.paint = paintCar, .turns = carTurns});
-    art.family([](const engine::ObjectType& t) { return t.look.empty() && carLook(t).has_value(); },
-               Painter{.paint = paintCar, .turns = carTurns});
     art.object("obj_smoke", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, false); });
     art.object("obj_smoke02", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, true); });
 }

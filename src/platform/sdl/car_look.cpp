@@ -1,47 +1,17 @@
+// The cars' colour codes, their paint, and a car's look read from its tags.
+
 #include "platform/sdl/car_look.h"
 
 #include <map>
-#include <string_view>
 
-#include "platform/sdl/art.h"
 #include "platform/sdl/colour.h"
 
 namespace sdl {
 
 namespace {
 
-// Locked-form names and level 1 spell some colour codes their own way.
-std::string colourCode(const std::string& spelt) {
-    if (spelt == "yellow" || spelt == "car_y") return "y";
-    if (spelt == "Pin") return "pink";
-    if (spelt == "Dpink") return "DP";
-    return spelt;
-}
-
-engine::Dir sideLetter(char c) {
-    switch (c) {
-        case 'L':
-            return engine::Dir::Left;
-        case 'R':
-            return engine::Dir::Right;
-        case 'T':
-            return engine::Dir::Up;
-        case 'D':
-            return engine::Dir::Down;
-        default:
-            return engine::Dir::None;
-    }
-}
-
-// What follows a level's prefix ("L7", "L25") or "obj" at the start of a
-// name; empty when the name starts with neither.
-std::string_view afterLevelOrObj(std::string_view name) {
-    if (name.starts_with("obj")) return name.substr(3);
-    if (!name.starts_with("L")) return {};
-    std::size_t i = 1;
-    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
-    return i > 1 ? name.substr(i) : std::string_view{};
-}
+// Level 1's row spells yellow out.
+std::string colourCode(const std::string& spelt) { return spelt == "yellow" ? "y" : spelt; }
 
 engine::Dir facingWord(const std::string& w) {
     if (w == "left") return engine::Dir::Left;
@@ -93,35 +63,13 @@ CarPaint carPaint(const std::string& colourCode) {
     return {body.colour, colour::towards(body.colour, away, 0.12), ink, body.mark};
 }
 
-std::optional<CarLook> carLook(const engine::ObjectType& type) {
+CarLook carLook(const engine::ObjectType& type) {
     const auto& look = type.look;
-    if (auto kind = look.find("kind"); kind != look.end()) {
-        if (kind->second != "car") return std::nullopt;
-        CarLook car;
-        if (auto it = look.find("colour"); it != look.end()) car.colour = colourCode(it->second);
-        if (auto it = look.find("facing"); it != look.end()) car.facing = facingWord(it->second);
-        if (auto it = look.find("form"); it != look.end()) car.form = it->second;
-        return car;
-    }
-
-    const std::string_view name = type.name;
-    for (const char* spelt : {"car_y", "red", "Pin", "W", "OB", "OR", "B", "G", "Gry", "Dpink"})
-        for (const char side : {'L', 'R', 'T', 'D'})
-            if (namePatternMatches(std::string("obj_") + spelt + "_locked##_" + side, name))
-                return CarLook{colourCode(spelt), sideLetter(side), "locked"};
-    const std::string_view rest = afterLevelOrObj(name);
-    for (const char* code :
-         {"red", "yellow", "y", "pink", "W", "OB", "OR", "B", "G", "Gry", "DP"}) {
-        if (rest == std::string("_car_") + code)
-            return CarLook{colourCode(code), engine::Dir::None, "free"};
-        if (rest == std::string("_car_") + code + "_moved")
-            return CarLook{colourCode(code), engine::Dir::None, "arriving"};
-    }
-    if (name.starts_with('L') && rest == "_C_pink_moved")
-        return CarLook{"pink", engine::Dir::None, "arriving"};
-    if (name.starts_with('L') && rest == "_W_red_moved")
-        return CarLook{"W", engine::Dir::None, "arriving"};
-    return std::nullopt;
+    CarLook car;
+    if (auto it = look.find("colour"); it != look.end()) car.colour = colourCode(it->second);
+    if (auto it = look.find("facing"); it != look.end()) car.facing = facingWord(it->second);
+    if (auto it = look.find("form"); it != look.end()) car.form = it->second;
+    return car;
 }
 
 }  // namespace sdl

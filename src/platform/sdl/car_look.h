@@ -1,6 +1,8 @@
 #pragma once
 
-#include <optional>
+// What a car's picture shows, read from its object's look, and the paint of
+// each of the game's colour codes.
+
 #include <string>
 #include <vector>
 
@@ -15,10 +17,9 @@ struct CarLook {
     std::string form;                        // arriving, locked, free
 };
 
-// Read from the object's look when it has one, else from its name
-// (L7_car_red, L7_car_red_moved, obj_red_locked07_T, obj_car_y_locked03_L,
-// obj_car_yellow, L2_C_pink_moved, ...). Nothing for an object that is no car.
-std::optional<CarLook> carLook(const engine::ObjectType& type);
+// Read from the object's look: its "colour", "facing" and "form" tags; what
+// the look leaves out stays empty (a facing of None).
+CarLook carLook(const engine::ObjectType& type);
 
 // A car's paint: its body, the roof that carries its mark and the arrow of
 // its way out, and the ink those two are drawn in.
