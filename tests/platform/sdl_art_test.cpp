@@ -1,5 +1,5 @@
-// The painters' registry: name patterns, car looks and the opacity of fading
-// pictures.
+// The painters' registry: name patterns, painters found by look, car looks
+// and the opacity of fading pictures.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "platform/sdl/art.h"
 #include "platform/sdl/car_look.h"
+#include "support/game_world.h"
 
 namespace {
 
@@ -27,6 +28,23 @@ TEST(SdlArt, NamePatternsMatchDigitsRunsAndLetters) {
                           {"", "a", false}})
         EXPECT_EQ(sdl::namePatternMatches(c.pattern, c.name), c.matches)
             << c.pattern << " / " << c.name;
+}
+
+// Every object of the game that has a picture finds its painter by the kind
+// its look names; an object that carries no look has none, whatever its name.
+TEST(SdlArt, EveryPictureOfTheGameIsFoundByItsLook) {
+    testing_support::GameWorld w(false);
+    const sdl::Art& art = sdl::gameArt();
+    int painted = 0;
+    for (const engine::ObjectType* t : w.rt.objectTypes()) {
+        const bool hasBox = t->box.width > 0 && t->box.height > 0;
+        const sdl::Painter* painter = art.painterFor(*t);
+        EXPECT_TRUE(painter || !hasBox) << t->name << " has a picture box and no painter";
+        if (painter) ++painted;
+        const engine::ObjectType bare{.name = t->name, .box = t->box};
+        EXPECT_EQ(art.painterFor(bare), nullptr) << t->name;
+    }
+    EXPECT_GT(painted, 100);
 }
 
 // A car's look is read from its tags alone; level 1's row spells yellow out.
@@ -64,12 +82,17 @@ TEST(SdlArt, AFadingArrivalShowsThePartOfItsArrivalGoneBy) {
         EXPECT_EQ(sdl::fadeInOf(t).steps, 0) << t.name;
         EXPECT_EQ(sdl::opacityOf(nullptr, sdl::fadeInOf(t), inst), 255) << t.name;
     }
-    // A painter's own opacity wins.
-    const sdl::Painter cover{.veil = 255, .opacity = sdl::opacityFromValue("alpha")};
+    // A painter's own opacity wins: the cover's, from the value its look names.
+    const engine::ObjectType coverType{.name = "c",
+                                       .look = {{"kind", "cover"}, {"opacity_value", "alpha"}}};
+    const sdl::Painter* cover = sdl::gameArt().painterFor(coverType);
+    ASSERT_NE(cover, nullptr);
+    inst.object = &coverType;
+    EXPECT_EQ(sdl::opacityOf(cover, fade, inst), 0);  // no value yet
     inst.values["alpha"] = 0.5;
-    EXPECT_EQ(sdl::opacityOf(&cover, fade, inst), 128);
+    EXPECT_EQ(sdl::opacityOf(cover, fade, inst), 128);
     inst.values["alpha"] = -0.005;
-    EXPECT_EQ(sdl::opacityOf(&cover, fade, inst), 0);
+    EXPECT_EQ(sdl::opacityOf(cover, fade, inst), 0);
 }
 
 }  // namespace

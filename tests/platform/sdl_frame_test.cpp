@@ -33,7 +33,12 @@ TEST(SdlFrame, KeptPicturesMatchFreshlyPaintedOnes) {
         {.name = "a_car",
          .box = {64, 32, 32, 16},
          .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}, {"form", "free"}}});
-    w.rt.defineObject({.name = "obj_level_07", .box = {64, 64, 32, 32}, .frames = 2});
+    w.rt.defineObject(
+        {.name = "obj_level_07",
+         .box = {64, 64, 32, 32},
+         .frames = 2,
+         .look = {
+             {"kind", "level_button"}, {"number", "7"}, {"state", "open"}, {"state@1", "locked"}}});
     w.rt.addRoom({.name = "small",
                   .width = 200,
                   .height = 100,
@@ -73,7 +78,8 @@ TEST(SdlFrame, TheListChangesExactlyWhenThePictureDoes) {
     w.rt.defineObject({.name = "a_car",
                        .box = {64, 32, 32, 16},
                        .look = {{"kind", "car"}, {"colour", "B"}, {"facing", "left"}}});
-    w.rt.defineObject({.name = "obj_fade"});  // the title's cover, painted by its name
+    w.rt.defineObject({.name = "obj_fade",  // the title's cover
+                       .look = {{"kind", "cover"}, {"opacity_value", "alpha"}}});
     w.rt.defineObject({.name = "pure_logic"});
     w.rt.addRoom({.name = "small",
                   .width = 200,
@@ -129,9 +135,15 @@ TEST(SdlFrame, AnInstanceThatDrawsItselfIsNeverTakenAsUnchanged) {
 // as their painters painting straight onto the frame would.
 TEST(SdlFrame, AKeptPictureLooksAsItsPainterPaintingStraightOntoTheFrame) {
     testing_support::World w;
-    w.rt.defineObject({.name = "obj_sig_green", .box = {32, 32, 16, 16}});     // a soft glow
-    w.rt.defineObject({.name = "obj_sendcars02", .box = {400, 64, 200, 32}});  // text and rings
-    w.rt.defineObject({.name = "obj_signal_01", .box = {128, 56, 186, -6}});   // reaches far down
+    w.rt.defineObject({.name = "obj_sig_green",  // a soft glow
+                       .box = {32, 32, 16, 16},
+                       .look = {{"kind", "lamp"}, {"colour", "green"}}});
+    w.rt.defineObject({.name = "obj_sendcars02",  // text and rings
+                       .box = {400, 64, 200, 32},
+                       .look = {{"kind", "hint"}}});
+    w.rt.defineObject({.name = "obj_signal_01",  // reaches far down
+                       .box = {128, 56, 186, -6},
+                       .look = {{"kind", "signal"}}});
     w.rt.addRoom({.name = "small",
                   .width = 400,
                   .height = 200,
@@ -179,7 +191,10 @@ TEST(SdlFrame, AVeilDarkensEverythingDrawnBeforeIt) {
     w.rt.defineObject({.name = "a_car",
                        .box = {64, 32, 32, 16},
                        .look = {{"kind", "car"}, {"colour", "W"}, {"facing", "left"}}});
-    w.rt.defineObject({.name = "obj_restart_L1", .box = {240, 56, 120, 28}, .depth = -60});
+    w.rt.defineObject({.name = "obj_restart_L1",
+                       .box = {240, 56, 120, 28},
+                       .depth = -60,
+                       .look = {{"kind", "fail_screen"}, {"role", "again"}, {"label", "Retry"}}});
     w.rt.addRoom({.name = "lot", .placed = {{"a_car", 100, 100}}, .background = "carpark"});
     w.rt.start();
     std::ostringstream err;

@@ -1,3 +1,6 @@
+// The painters' registry, the opacities of fading pictures, and what shows
+// where a picture is missing.
+
 #include "platform/sdl/art.h"
 
 #include <algorithm>
@@ -6,11 +9,7 @@
 
 namespace sdl {
 
-void Art::object(const std::string& name, Painter painter) { byName_[name] = std::move(painter); }
-
-void Art::family(Match match, Painter painter) {
-    families_.emplace_back(std::move(match), std::move(painter));
-}
+void Art::kind(const std::string& kind, Painter painter) { byKind_[kind] = std::move(painter); }
 
 void Art::background(const std::string& key, PaintRoom ground) {
     backgrounds_[key] = {.ground = std::move(ground)};
@@ -21,11 +20,10 @@ void Art::background(const std::string& key, RoomPainter painter) {
 }
 
 const Painter* Art::painterFor(const engine::ObjectType& type) const {
-    auto it = byName_.find(type.name);
-    if (it != byName_.end()) return &it->second;
-    for (const auto& [match, painter] : families_)
-        if (match(type)) return &painter;
-    return nullptr;
+    const auto kind = type.look.find("kind");
+    if (kind == type.look.end()) return nullptr;
+    const auto it = byKind_.find(kind->second);
+    return it == byKind_.end() ? nullptr : &it->second;
 }
 
 const RoomPainter* Art::backgroundFor(const std::string& key) const {
@@ -43,17 +41,6 @@ bool namePatternMatches(std::string_view pattern, std::string_view name) {
     if (name.empty()) return false;
     const bool same = pattern[0] == '#' ? name[0] >= '0' && name[0] <= '9' : pattern[0] == name[0];
     return same && namePatternMatches(pattern.substr(1), name.substr(1));
-}
-
-Match nameMatches(const std::string& pattern) {
-    return [pattern](const engine::ObjectType& t) { return namePatternMatches(pattern, t.name); };
-}
-
-Match lookIs(const std::string& key, const std::string& value) {
-    return [=](const engine::ObjectType& t) {
-        auto it = t.look.find(key);
-        return it != t.look.end() && it->second == value;
-    };
 }
 
 FadeIn fadeInOf(const engine::ObjectType& type) {
@@ -84,12 +71,12 @@ std::uint8_t opacityOf(const Painter* painter, const FadeIn& fade, const engine:
     return fadeInOpacity(fade, inst);
 }
 
-Opacity opacityFromValue(std::string name) {
-    return [name = std::move(name)](const engine::Instance& inst) -> std::uint8_t {
-        const auto it = inst.values.find(name);
-        if (it == inst.values.end()) return 0;
-        return static_cast<std::uint8_t>(std::lround(std::clamp(it->second, 0.0, 1.0) * 255));
-    };
+std::uint8_t opacityFromValue(const engine::Instance& inst) {
+    const auto name = inst.object->look.find("opacity_value");
+    if (name == inst.object->look.end()) return 0;
+    const auto it = inst.values.find(name->second);
+    if (it == inst.values.end()) return 0;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(it->second, 0.0, 1.0) * 255));
 }
 
 void paintMissing(Pen& pen, const Sprite& s) {

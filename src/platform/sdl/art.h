@@ -1,5 +1,9 @@
 #pragma once
 
+// The registry of painters: which painter draws an object, chosen by the kind
+// its look names, and which paints a room's background, by the room's key;
+// what each painter promises, and the opacity an instance is drawn with.
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,16 +41,14 @@ using PaintPiece = std::function<void(Pen&, int kind)>;
 using Match = std::function<bool(const engine::ObjectType&)>;
 using Opacity = std::function<std::uint8_t(const engine::Instance&)>;
 
-// The painters, found by object name, by family (a match over the object:
-// its name's pattern or its look) and, for backgrounds, by the room's key.
-// Adding the picture of an object is one registration:
+// The painters, found by the kind an object's look names under "kind" and,
+// for backgrounds, by the room's key. The front end knows no object by its
+// name: what a picture shows beyond its kind (a label, a number, a colour) is
+// in the object's look too, read in the frame shown (engine/look.h). Adding
+// the picture of a kind of object is one registration:
 //
-//     art.object("obj_pause", paintPause);
-//     art.family(nameMatches("obj_level_##"), paintLevelButton);
+//     art.kind("pause_button", paintPause);
 //     art.background("carpark", paintCarPark);
-//
-// A name registered by itself wins over the families, which are tried in
-// the order they were added.
 //
 // Every picture is painted once, ahead of the frames that show it, cut to
 // the pixels it painted, and copied from there each frame. So a painter
@@ -89,10 +91,8 @@ struct RoomPainter {
 
 class Art {
 public:
-    void object(const std::string& name, Painter painter);
-    void object(const std::string& name, Paint paint) { object(name, Painter{std::move(paint)}); }
-    void family(Match match, Painter painter);
-    void family(Match match, Paint paint) { family(std::move(match), Painter{std::move(paint)}); }
+    void kind(const std::string& kind, Painter painter);
+    void kind(const std::string& kind, Paint paint) { this->kind(kind, Painter{std::move(paint)}); }
     void background(const std::string& key, PaintRoom ground);
     void background(const std::string& key, RoomPainter painter);
 
@@ -100,18 +100,13 @@ public:
     const RoomPainter* backgroundFor(const std::string& key) const;   // null: none
 
 private:
-    std::unordered_map<std::string, Painter> byName_;
-    std::vector<std::pair<Match, Painter>> families_;
+    std::unordered_map<std::string, Painter> byKind_;
     std::unordered_map<std::string, RoomPainter> backgrounds_;
 };
 
 // Whether `name` matches `pattern` whole: '#' stands for one digit, '*' for
 // any run of characters (none included); every other character for itself.
 bool namePatternMatches(std::string_view pattern, std::string_view name);
-// Objects whose whole name matches the pattern.
-Match nameMatches(const std::string& pattern);
-// Objects whose look holds `value` under `key`.
-Match lookIs(const std::string& key, const std::string& value);
 
 // The look of an arrival that fades in while it rolls to its place: under
 // "fade_in_steps" how long its arrival lasts, under "fade_in_timer" which
@@ -124,9 +119,10 @@ FadeIn fadeInOf(const engine::ObjectType& type);
 std::uint8_t fadeInOpacity(const FadeIn& fade, const engine::Instance& inst);
 // The opacity an instance is drawn with, from its painter or its look.
 std::uint8_t opacityOf(const Painter* painter, const FadeIn& fade, const engine::Instance& inst);
-// An opacity read from one of the instance's values (0 to 1), as the title's
-// cover keeps it.
-Opacity opacityFromValue(std::string name);
+// An opacity read from one of the instance's values (0 to 1), the one its
+// object's look names under "opacity_value", as the title's cover keeps it;
+// 0 while the instance holds no such value.
+std::uint8_t opacityFromValue(const engine::Instance& inst);
 
 // What an object without a painter shows: a labelled frame of its picture box.
 void paintMissing(Pen& pen, const Sprite& s);

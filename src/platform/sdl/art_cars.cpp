@@ -1,8 +1,9 @@
-// Cars seen from above, and the smoke they leave.
+// Cars seen from above, and the smoke they leave, each drawn from its look.
 
 #include <cmath>
 #include <string>
 
+#include "engine/look.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/art_kit.h"
 #include "platform/sdl/car_look.h"
@@ -123,8 +124,9 @@ void paintCar(Pen& pen, const Sprite& s) {
     pen.pop();
 }
 
-// A soft grey cloud filling its box; the two puffs are mirror images.
-void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
+// A soft grey cloud filling its box, mirrored where its look says so.
+void paintSmoke(Pen& pen, const Sprite& s) {
+    const bool mirrored = engine::lookValue(*s.inst.object, "mirrored", s.frame) == "yes";
     struct Puff {
         float x, y, r;
         std::uint8_t grey, alpha;
@@ -143,9 +145,8 @@ void paintSmoke(Pen& pen, const Sprite& s, bool mirrored) {
 }  // namespace
 
 void addCarArt(Art& art) {
-    art.family(lookIs("kind", "car"), Painter{.paint = paintCar, .turns = carTurns});
-    art.object("obj_smoke", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, false); });
-    art.object("obj_smoke02", [](Pen& pen, const Sprite& s) { paintSmoke(pen, s, true); });
+    art.kind("car", Painter{.paint = paintCar, .turns = carTurns});
+    art.kind("smoke", paintSmoke);
 }
 
 }  // namespace sdl

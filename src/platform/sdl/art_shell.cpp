@@ -1,8 +1,10 @@
 // The game shell's pictures: buttons, panels, the level buttons, the traffic
-// light, the title picture and the level-1 hint.
+// light, the title picture and the level-1 hint, each chosen by its kind and
+// drawn from what its look says.
 
 #include <string>
 
+#include "engine/look.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/art_kit.h"
 
@@ -16,14 +18,26 @@ using kit::kWhite;
 // How dark the room grows behind the fail screen and the pause panel.
 constexpr std::uint8_t kDim = 110;
 
-// A button and its label; a restart or menu button says `closing` instead in
-// the closing room, which gives it its second frame.
-Paint labelled(Color fill, std::string label, std::string closing = {}) {
-    if (closing.empty()) closing = label;
-    return
-        [fill, label = std::move(label), closing = std::move(closing)](Pen& pen, const Sprite& s) {
-            kit::button(pen, s.box, fill, s.frame == 1 ? closing : label);
-        };
+// What a painter draws where the look names something it does not know:
+// loud on purpose, as a missing picture is.
+constexpr Color kUnknown{255, 0, 255, 255};
+
+const std::string& look(const Sprite& s, const std::string& key) {
+    return engine::lookValue(*s.inst.object, key, s.frame);
+}
+
+// One colour for each role of a button, the same on every screen.
+Color roleFill(const std::string& role) {
+    if (role == "go") return kit::kGo;
+    if (role == "again") return kit::kAgain;
+    if (role == "navigate") return kit::kNavigate;
+    if (role == "stop") return kit::kStop;
+    return kUnknown;
+}
+
+// A button shows the label of the frame it is in, on its role's colour.
+void paintButton(Pen& pen, const Sprite& s) {
+    kit::button(pen, s.box, roleFill(look(s, "role")), look(s, "label"));
 }
 
 void padlock(Pen& pen, float cx, float cy, float size, Color c) {
@@ -35,14 +49,13 @@ void padlock(Pen& pen, float cx, float cy, float size, Color c) {
              Color{90, 94, 100, 255});
 }
 
+// The level's number, on an open button or on a locked one with a padlock,
+// as the look says of the frame it is in.
 void paintLevelButton(Pen& pen, const Sprite& s) {
-    const std::string& name = s.inst.name();
-    const int level = std::stoi(name.substr(name.size() - 2));
-    const std::string number = std::to_string(level);
+    const std::string& number = look(s, "number");
     const RectF& b = s.box;
     pen.roundRect({b.x + 1, b.y + 3, b.w, b.h}, 12, Color{0, 0, 0, 80});
-    // Level 1 is always open, whatever its still frame says.
-    if (s.frame == 0 || level == 1) {
+    if (look(s, "state") != "locked") {
         pen.panel(b, 12, Color{252, 192, 52, 255});
         pen.text(number, b.x + b.w / 2, b.y + b.h / 2, 28, kInk, Align::Centre, true);
     } else {
@@ -66,7 +79,7 @@ void paintPause(Pen& pen, const Sprite& s) {
 // what happened above its button, over the dimmed room (its veil); the menu
 // button comes below it. One card for every failure (a crash, a car that
 // drove off the lot, a delayed fail), so its words hold for each of them.
-void paintRetry(Pen& pen, const Sprite& s) {
+void paintFailScreen(Pen& pen, const Sprite& s) {
     const RectF& b = s.box;
     const float cx = b.x + b.w / 2;
     const RectF card{cx - 170, b.y - 120, 340, 250};
@@ -74,7 +87,7 @@ void paintRetry(Pen& pen, const Sprite& s) {
     pen.panel(card, 22, kit::kPaper, 2, false);
     pen.text("Wrong car!", cx, b.y - 80, 38, kit::kStop, Align::Centre, true);
     pen.text("That car was not free yet.", cx, b.y - 36, 17, kInk);
-    kit::button(pen, b, kit::kAgain, "Retry");
+    paintButton(pen, s);
 }
 
 // The card reaches above the panel's box, so its title has room between
@@ -92,7 +105,7 @@ void paintPausePanel(Pen& pen, const Sprite& s) {
 
 // The closing room's ways out, one card as the pause panel is: its title over
 // the menu, restart and quit buttons, which say what they do there.
-void paintPlayAgain(Pen& pen, const Sprite& s) {
+void paintClosingPanel(Pen& pen, const Sprite& s) {
     pen.roundRect({s.box.x + 2, s.box.y + 5, s.box.w, s.box.h}, 22, Color{0, 0, 0, 90});
     pen.panel(s.box, 22, kit::kPaper, 2, false);
     pen.text("What next?", s.box.x + s.box.w / 2, s.box.y + 35, 26, kInk, Align::Centre, true);
@@ -115,13 +128,20 @@ void paintSignal(Pen& pen, const Sprite& s) {
     }
 }
 
-Paint lamp(Color c) {
-    return [c](Pen& pen, const Sprite& s) {
-        const float x = s.box.x + s.box.w / 2, y = s.box.y + s.box.h / 2;
-        pen.glow(x, y, 34, withAlpha(c, 150));
-        pen.circle(x, y, 14, c);
-        pen.circle(x - 4, y - 4, 4.5f, withAlpha(kWhite, 150));
-    };
+Color lampColour(const std::string& colour) {
+    if (colour == "red") return Color{255, 52, 40, 255};
+    if (colour == "orange") return Color{255, 170, 30, 255};
+    if (colour == "green") return Color{60, 230, 90, 255};
+    return kUnknown;
+}
+
+// A lit lamp of the traffic light, in the colour its look names.
+void paintLamp(Pen& pen, const Sprite& s) {
+    const Color c = lampColour(look(s, "colour"));
+    const float x = s.box.x + s.box.w / 2, y = s.box.y + s.box.h / 2;
+    pen.glow(x, y, 34, withAlpha(c, 150));
+    pen.circle(x, y, 14, c);
+    pen.circle(x - 4, y - 4, 4.5f, withAlpha(kWhite, 150));
 }
 
 void paintTitlePicture(Pen& pen, const Sprite& s) {
@@ -162,27 +182,18 @@ void paintHint(Pen& pen, const Sprite& s) {
 }  // namespace
 
 void addShellArt(Art& art) {
-    art.family(nameMatches("obj_level_##"), paintLevelButton);
-    art.object("obj_menu", labelled(kit::kNavigate, "Menu", "Choose a level"));
-    art.object("obj_resume", labelled(kit::kGo, "Resume"));
-    art.object("obj_restart", labelled(kit::kAgain, "Restart", "Celebrate again"));
-    art.object("obj_quit", labelled(kit::kStop, "Quit game"));
-    art.object("obj_help", labelled(kit::kNavigate, "Help"));
-    art.object("obj_jump", labelled(kit::kNavigate, "Back to levels"));
-    art.object("obj_restart_L1", {.paint = paintRetry, .veil = kDim});
-    art.object("obj_pause", paintPause);
-    art.object("forpause", {.paint = paintPausePanel, .veil = kDim});
-    art.object("obj_playagain", paintPlayAgain);
-    art.object("obj_signal_01", paintSignal);
-    art.object("obj_sig_red", lamp(Color{255, 52, 40, 255}));
-    art.object("obj_sig_orange", lamp(Color{255, 170, 30, 255}));
-    art.object("obj_sig_green", lamp(Color{60, 230, 90, 255}));
+    art.kind("button", paintButton);
+    art.kind("level_button", paintLevelButton);
+    art.kind("fail_screen", {.paint = paintFailScreen, .veil = kDim});
+    art.kind("pause_button", paintPause);
+    art.kind("pause_panel", {.paint = paintPausePanel, .veil = kDim});
+    art.kind("closing_panel", paintClosingPanel);
+    art.kind("signal", paintSignal);
+    art.kind("lamp", paintLamp);
     // The title's cover: black over the whole room, fading out.
-    art.object("obj_fade", {.veil = 255, .opacity = opacityFromValue("alpha")});
-    art.object("obj_parking", paintTitlePicture);
-    art.object("obj_parking02", paintTitlePicture);
-    art.object("obj_sendcars", paintHint);
-    art.object("obj_sendcars02", paintHint);
+    art.kind("cover", {.veil = 255, .opacity = opacityFromValue});
+    art.kind("title_picture", paintTitlePicture);
+    art.kind("hint", paintHint);
 }
 
 }  // namespace sdl
