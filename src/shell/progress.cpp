@@ -146,7 +146,7 @@ void loadProgress(engine::Runtime& rt) {
     if (!g.count(flagName(1)))  // as a new file gives
         setFlagsFrom(rt, FileContents{FileContents::State::Read, freshText()});
     for (int n = 1; n <= kLevels; ++n) {
-        const int frame = isUnlocked(rt, n) ? 0 : 1;
+        const int frame = isUnlocked(rt, n) ? 0 : kLockedButtonFrame;
         rt.forEach(levelButtonName(n), [frame](engine::Instance& b) {
             b.frame = frame;
             b.frameSpeed = 0;
