@@ -1,3 +1,7 @@
+// Colour arithmetic for the art: contrast and colour difference as the eye
+// sees them (also with red-green colour blindness), and the ink that reads on
+// a colour.
+
 #include "platform/sdl/colour.h"
 
 #include <algorithm>
