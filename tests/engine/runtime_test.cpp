@@ -321,6 +321,15 @@ TEST(RuntimeLeaving, AnInstanceOnTheEdgeIsStillInside) {
     EXPECT_EQ(leaves, 1);
 }
 
+// A holder whose every meeting with a target counts a hit.
+void defineHolderOfTarget(Fixture& f, int& hits) {
+    f.rt.defineObject(
+        {.name = "holder",
+         .box = kBox,
+         .overlaps = {{"target", [&hits](Runtime&, Instance&, Instance&) { ++hits; }}}});
+    f.rt.defineObject({.name = "target", .box = kBox});
+}
+
 TEST(RuntimeOverlap, SharingAPixelOverlapsTouchingDoesNot) {
     struct Case {
         int otherX;
@@ -330,11 +339,7 @@ TEST(RuntimeOverlap, SharingAPixelOverlapsTouchingDoesNot) {
          {Case{10, false}, Case{9, true}, Case{-10, false}, Case{-9, true}, Case{0, true}}) {
         Fixture f;
         int hits = 0;
-        f.rt.defineObject(
-            {.name = "holder",
-             .box = kBox,
-             .overlaps = {{"target", [&](Runtime&, Instance&, Instance&) { ++hits; }}}});
-        f.rt.defineObject({.name = "target", .box = kBox});
+        defineHolderOfTarget(f, hits);
         f.room({{"holder", 50, 50}, {"target", 50 + c.otherX, 50}});
         f.rt.start();
         f.rt.step();
@@ -363,11 +368,7 @@ TEST(RuntimeOverlap, VisitsHoldersInCreationOrderAndListsInListOrder) {
 TEST(RuntimeOverlap, AnInstanceThawedUnderAHolderIsMetInTheNextStep) {
     Fixture f;
     int hits = 0;
-    f.rt.defineObject(
-        {.name = "holder",
-         .box = kBox,
-         .overlaps = {{"target", [&](Runtime&, Instance&, Instance&) { ++hits; }}}});
-    f.rt.defineObject({.name = "target", .box = kBox});
+    defineHolderOfTarget(f, hits);
     f.room({{"holder", 50, 50}, {"target", 200, 50}});
     f.rt.start();
     f.rt.step();
