@@ -86,7 +86,7 @@ public:
         // Which cells of car b car a's arrival sweeps over, from each cell of
         // a: only a parked place on the stretch a's arrival rolls over once b
         // has parked can be, as the rule judges step by step.
-        swept_.resize(n_ * n_);
+        std::vector<std::array<Cells, kCells>> swept(n_ * n_);  // [a * n + b][a's cell]: b's cells
         std::vector<std::array<engine::Rect, kCells>> parkedAt(n_);
         for (std::size_t b = 0; b < n_; ++b)
             for (int d = 0; d < kCells; ++d) parkedAt[b][d] = parkedBox(t.cars[b], cellAt(d));
@@ -97,14 +97,14 @@ public:
                 for (int c = 0; c < kCells; ++c) {
                     const engine::Rect stretch = arrivalStretch(arriving, cellAt(c), parked.steps);
                     for (int d = 0; d < kCells; ++d)
-                        swept_[a * n_ + b][c][d] =
+                        swept[a * n_ + b][c][d] =
                             stretch.overlaps(parkedAt[b][d]) &&
                             sweepsOver(arriving, cellAt(c), parked, cellAt(d));
                 }
             }
         // Which cells of car b car a's arrival meets while both arrive, from
         // each cell of a (a before b in the chain).
-        met_.resize(n_ * n_);
+        std::vector<std::array<Cells, kCells>> met(n_ * n_);  // [a * n + b][a's cell]: b's cells
         for (std::size_t a = 0; a < n_; ++a)
             for (std::size_t b = a + 1; b < n_; ++b) {
                 const CarRow &first = t.cars[a], &second = t.cars[b];
@@ -112,33 +112,24 @@ public:
                 for (int c = 0; c < kCells; ++c) {
                     const engine::Rect from = arrivalStretch(first, cellAt(c), 0);
                     for (int d = 0; d < kCells; ++d)
-                        met_[a * n_ + b][c][d] =
+                        met[a * n_ + b][c][d] =
                             both > 0 && from.overlaps(arrivalStretch(second, cellAt(d), 0)) &&
                             arrivalsMeet(first, cellAt(c), second, cellAt(d));
                 }
             }
         // For a later car x and an earlier car i standing in a cell, the
         // cells of x from which one of their arrivals sweeps over the other
-        // or the two meet.
+        // or the two meet: closed to x once i stands there, so that no
+        // layout the search lays has either.
         clash_.resize(n_ * n_);
         for (std::size_t x = 0; x < n_; ++x)
             for (std::size_t i = 0; i < x; ++i)
                 for (int ci = 0; ci < kCells; ++ci) {
                     Cells& cells = clash_[x * n_ + i][ci];
-                    cells = swept_[i * n_ + x][ci] | met_[i * n_ + x][ci];
+                    cells = swept[i * n_ + x][ci] | met[i * n_ + x][ci];
                     for (int c = 0; c < kCells; ++c)
-                        if (swept_[x * n_ + i][c][ci]) cells.set(c);
+                        if (swept[x * n_ + i][c][ci]) cells.set(c);
                 }
-        // Who crashes with whom: car x may meet car d first only when it
-        // crashes with d's free form, met at d's own release; a car of its own
-        // axis it meets only queued behind it, leaving its way.
-        pairs_ = crashPairs(t);
-        mayMeet_.assign(n_, std::vector<bool>(n_, false));
-        for (std::size_t x = 0; x < n_; ++x)
-            for (std::size_t d = 0; d < x; ++d)
-                mayMeet_[x][d] =
-                    t.cars[x].kind == Kind::Active && pairs_.free[x][d] &&
-                    (axisOf(t.cars[x]) != axisOf(t.cars[d]) || t.cars[x].exit == t.cars[d].exit);
         // The earlier cars that can stand on a car's way: any of the other
         // axis, and those of its own axis that drive its way.
         canBlock_.assign(n_, std::vector<bool>(n_, false));
@@ -146,6 +137,15 @@ public:
             for (std::size_t i = 0; i < j; ++i)
                 canBlock_[j][i] =
                     axisOf(t.cars[i]) != axisOf(t.cars[j]) || t.cars[i].exit == t.cars[j].exit;
+        // Who crashes with whom: car x may meet car d first only when d can
+        // stand on its way and x crashes with d's free form, met at d's own
+        // release.
+        pairs_ = crashPairs(t);
+        mayMeet_.assign(n_, std::vector<bool>(n_, false));
+        for (std::size_t x = 0; x < n_; ++x)
+            for (std::size_t d = 0; d < x; ++d)
+                mayMeet_[x][d] =
+                    t.cars[x].kind == Kind::Active && pairs_.free[x][d] && canBlock_[x][d];
     }
 
     SearchResult run() {
@@ -155,8 +155,6 @@ public:
              group = targets.next()) {
             // The most contacts, over every target of the group, stopping
             // once no layout can have more.
-            at_.assign(n_, -1);
-            slotsTaken_ = {};
             contactsMost_ = contactsStillPossible(0, 0, std::numeric_limits<int>::max());
             pass_ = kMostContacts;
             budgetEnd_ = nodes_ + kBudget;
@@ -182,7 +180,8 @@ public:
             // after them arrivals under the pause button, stopping at none.
             pass_ = kFewestSweeps;
             budgetEnd_ = nodes_ + kBudget;
-            arrivalBest_ = arrivalCostOf(best_);
+            arrivalBest_ = 0;
+            for (std::size_t j = 0; j < n_; ++j) arrivalBest_ += arrivalCost(j, best_[j]);
             for (std::size_t g = 0; g < group.size() && arrivalBest_ > 0 && !outOfBudget(); ++g)
                 if (bound[g] <= popInsBest_) searchTarget(group[g].needs, {});
             if (outOfBudget()) exact_ = false;
@@ -205,22 +204,17 @@ public:
 
 private:
     enum Pass { kLeavingOut, kMostContacts, kFewestPopIns, kFewestSweeps, kGrouping };
+    using OpenCells = std::array<Cells, kMostCars>;
 
     // The layouts a pass may set down before it settles for the best it has
     // found: enough for every level but the largest to run to its end.
     static constexpr std::int64_t kBudget = 500'000;
     bool outOfBudget() const { return nodes_ >= budgetEnd_; }
 
-    // The arrival sweeps and meetings and arrivals under the pause button as
-    // one figure, the sweeps and meetings first: what car j in cell c adds to
-    // the cars before it.
-    int arrivalCost(std::size_t j, int c) const {
-        int sweeps = 0;
-        for (std::size_t i = 0; i < j; ++i)
-            sweeps += swept_[i * n_ + j][at_[i]][c] + swept_[j * n_ + i][c][at_[i]] +
-                      met_[i * n_ + j][at_[i]][c];
-        return sweeps * kPauseWeight + facts_[j].underPause[c];
-    }
+    // What car j in cell c adds to the arrivals under the pause button (no
+    // arrival sweeps over a parked car or meets another: those cells are
+    // closed).
+    int arrivalCost(std::size_t j, int c) const { return facts_[j].underPause[c]; }
 
     // At most how many contacts the cars from j on can still make. A car is
     // met first by at most one later car of each axis (of two cars of one
@@ -349,24 +343,43 @@ private:
         }
     }
 
-    // What the cars after car j can still make with j standing in cell c.
-    int stillPossibleWith(std::size_t j, int c, std::uint32_t metFirst, int arrivalLeft) {
+    // What a car set down changes, to be put back when it is taken up.
+    struct SetDown {
+        std::size_t car;
+        int cell;
+        std::array<Cells, 2> banned;
+        std::uint32_t slotsTaken;
+        OpenCells openTo;
+    };
+
+    // Car j set down in cell c, the slots of the cars it meets first taken.
+    SetDown setDown(std::size_t j, int c, std::uint32_t metFirst) {
         const Axis axis = axisOf(t_.cars[j]);
-        const std::array<Cells, 2> bannedBefore = banned_;
-        const std::uint32_t takenBefore = slotsTaken_[axis];
+        SetDown was{j, c, banned_, slotsTaken_[axis], openTo_};
         at_[j] = c;
         occupant_[c] = static_cast<int>(j);
+        taken_.set(c);
         banned_[kAcross] |= facts_[j].way[c][kAcross];
         banned_[kUpDown] |= facts_[j].way[c][kUpDown];
         slotsTaken_[axis] |= metFirst;
-        const OpenCells openBefore = openTo_;
         closeFor(j, c);
+        return was;
+    }
+
+    void takeUp(const SetDown& was) {
+        openTo_ = was.openTo;
+        slotsTaken_[axisOf(t_.cars[was.car])] = was.slotsTaken;
+        banned_ = was.banned;
+        taken_.reset(was.cell);
+        occupant_[was.cell] = -1;
+        at_[was.car] = -1;
+    }
+
+    // What the cars after car j can still make with j standing in cell c.
+    int stillPossibleWith(std::size_t j, int c, std::uint32_t metFirst, int arrivalLeft) {
+        const SetDown was = setDown(j, c, metFirst);
         const int out = contactsStillPossible(j + 1, j + 1, arrivalLeft);
-        openTo_ = openBefore;
-        slotsTaken_[axis] = takenBefore;
-        banned_ = bannedBefore;
-        occupant_[c] = -1;
-        at_[j] = -1;
+        takeUp(was);
         return out;
     }
 
@@ -379,14 +392,6 @@ private:
         for (int cell : facts_[j].lane[c])
             if (occupant_[cell] >= 0) onWay[count++] = occupant_[cell];
         return outOfTurnOfCar(t_, pairs_, j, std::span<const int>(onWay.data(), count));
-    }
-    int arrivalCostOf(const std::vector<int>& cells) {
-        const std::vector<int> was = at_;
-        at_ = cells;
-        int out = 0;
-        for (std::size_t j = 0; j < n_; ++j) out += arrivalCost(j, at_[j]);
-        at_ = was;
-        return out;
     }
 
     // At least how many pop-ins every layout meeting the target has: as many
@@ -529,8 +534,8 @@ private:
             if (!free[c]) continue;
             if (j + 1 < n_ && !keepsTiming(t_.cars[j + 1], freeIn + f.leaves[c])) continue;
             const bool out = f.outside[c];
-            if (popIns + !out + unavoidable_[j + 1] > popInsLimit) continue;
             const int popInsAfter = popIns + !out + unavoidable_[j + 1];
+            if (popInsAfter > popInsLimit) continue;
             if (judged && !openTo_[j][c]) continue;  // its arrival would clash
             const int added = pass_ >= kFewestSweeps ? arrivalCost(j, c) : 0;
             if (arrival + added > arrivalLimit) continue;
@@ -581,26 +586,12 @@ private:
             const Candidate& cand = candidates[k];
             if (pass_ == kGrouping && !bestKeys_.empty() && keysSoFarWorse(j, cand.key)) return;
             ++nodes_;
-            at_[j] = cand.cell;
-            occupant_[cand.cell] = static_cast<int>(j);
             keys_[j] = cand.key;
-            taken_.set(cand.cell);
-            const std::array<Cells, 2> bannedBefore = banned_;
-            banned_[kAcross] |= f.way[cand.cell][kAcross];
-            banned_[kUpDown] |= f.way[cand.cell][kUpDown];
-            const std::uint32_t takenBefore = slotsTaken_[axisOf(t_.cars[j])];
-            slotsTaken_[axisOf(t_.cars[j])] |= cand.metFirst;
-            const OpenCells openBefore = openTo_;
-            closeFor(j, cand.cell);
+            const SetDown was = setDown(j, cand.cell, cand.metFirst);
             if (laterCarsCanPark(j, arrivalLimit - arrival - cand.arrival))
                 place(j + 1, popIns + !cand.out, arrival + cand.arrival,
                       freeIn + f.leaves[cand.cell], contacts + cand.contacts);
-            openTo_ = openBefore;
-            slotsTaken_[axisOf(t_.cars[j])] = takenBefore;
-            banned_ = bannedBefore;
-            taken_.reset(cand.cell);
-            occupant_[cand.cell] = -1;
-            at_[j] = -1;
+            takeUp(was);
         }
     }
 
@@ -657,7 +648,9 @@ private:
                     if (gain > bestGain) {
                         const Releases r = releases(t_, cells);
                         if (r.fairCount == fair && r.readableCount == readable &&
-                            popIns(t_, cells) == popInsBest_ && arrivalsOf(cells) == arrivalBest_ &&
+                            popIns(t_, cells) == popInsBest_ && arrivalSweeps(t_, cells).empty() &&
+                            arrivalOverlaps(t_, cells).empty() &&
+                            arrivalsUnderPauseButton(t_, cells) == arrivalBest_ &&
                             brokenRules(t_, cells).empty() &&
                             static_cast<int>(reachableContacts(t_, cells).size()) ==
                                 contactsBest_) {
@@ -696,13 +689,6 @@ private:
         for (std::size_t i = 0; i < j; ++i)
             if (keys_[i] != bestKeys_[i]) return keys_[i] < bestKeys_[i];
         return key < bestKeys_[j];
-    }
-
-    int arrivalsOf(const Layout& cells) const {
-        return static_cast<int>(arrivalSweeps(t_, cells).size() +
-                                arrivalOverlaps(t_, cells).size()) *
-                   kPauseWeight +
-               arrivalsUnderPauseButton(t_, cells);
     }
 
     void finish(int popIns, int arrival, int contacts) {
@@ -769,7 +755,6 @@ private:
     std::array<int, kCells> occupant_{};  // the car standing in each cell; -1: none
     // Per car, the cells still open to it: allowed, free, on no parked car's
     // way, clashing with no parked car's arrival.
-    using OpenCells = std::array<Cells, kMostCars>;
     OpenCells openTo_{};
     std::vector<Key> keys_;
     Cells taken_;
@@ -777,12 +762,7 @@ private:
     bool targetDone_ = false;
     bool found_ = false;
     int popInsBest_ = 0;
-    // Arrival sweeps count this many arrivals under the pause button: more
-    // than a level has cars.
-    static constexpr int kPauseWeight = 16;
-    int arrivalBest_ = 0;                           // the fewest, as arrivalCost counts them
-    std::vector<std::array<Cells, kCells>> swept_;  // [a * n + b][a's cell]: b's cells swept
-    std::vector<std::array<Cells, kCells>> met_;    // [a * n + b][a's cell]: b's cells met arriving
+    int arrivalBest_ = 0;                           // the fewest arrivals under the pause button
     std::vector<std::array<Cells, kCells>> clash_;  // [x * n + i][i's cell]: x's cells clashing
     CrashPairs pairs_;
     std::vector<std::vector<bool>> mayMeet_;     // [x][d]
