@@ -4,12 +4,36 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 using engine::BoxGrid;
 using engine::Rect;
+
+// For every box taken: the boxes near it come in increasing order, once, and
+// never itself; every taken box that overlaps it is among them, and no box
+// left out is.
+void expectNearAsTheBoxesStand(BoxGrid& grid, const std::vector<Rect>& boxes,
+                               const std::vector<char>& take, const std::string& what) {
+    std::vector<int> near;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!take[i]) continue;
+        grid.near(i, near);
+        EXPECT_TRUE(std::is_sorted(near.begin(), near.end())) << what;
+        EXPECT_EQ(std::adjacent_find(near.begin(), near.end()), near.end()) << what;
+        EXPECT_EQ(std::count(near.begin(), near.end(), static_cast<int>(i)), 0) << what;
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            const bool listed = std::count(near.begin(), near.end(), static_cast<int>(j)) != 0;
+            if (!take[j]) {
+                EXPECT_FALSE(listed) << what << ": " << j << " near " << i;
+            } else if (j != i && boxes[i].overlaps(boxes[j])) {
+                EXPECT_TRUE(listed) << what << ": " << j << " near " << i;
+            }
+        }
+    }
+}
 
 // Whatever the boxes (few or many, of no size, far apart, huge), every box
 // that overlaps another is among its near ones, in increasing order, once,
@@ -33,23 +57,7 @@ TEST(BoxGrid, FindsEveryOverlapOnceInOrder) {
         // Twice: a second build of the same boxes keeps what the first found.
         for (int round = 0; round < 2; ++round) {
             grid.build(boxes, take);
-            std::vector<int> near;
-            for (int i = 0; i < count; ++i) {
-                if (!take[static_cast<std::size_t>(i)]) continue;
-                grid.near(static_cast<std::size_t>(i), near);
-                EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
-                EXPECT_EQ(std::adjacent_find(near.begin(), near.end()), near.end());
-                EXPECT_EQ(std::count(near.begin(), near.end(), i), 0);
-                for (int j = 0; j < count; ++j) {
-                    const bool listed = std::count(near.begin(), near.end(), j) != 0;
-                    if (!take[static_cast<std::size_t>(j)]) {
-                        EXPECT_FALSE(listed) << count << " boxes: " << j << " near " << i;
-                    } else if (j != i && boxes[static_cast<std::size_t>(i)].overlaps(
-                                             boxes[static_cast<std::size_t>(j)])) {
-                        EXPECT_TRUE(listed) << count << " boxes: " << j << " near " << i;
-                    }
-                }
-            }
+            expectNearAsTheBoxesStand(grid, boxes, take, std::to_string(count) + " boxes");
         }
     }
 }
@@ -81,25 +89,8 @@ TEST(BoxGrid, FollowsTheBoxesItIsToldHaveChanged) {
                 }
                 grid.moved(i);
             }
-            std::vector<int> near;
-            for (int i = 0; i < count; ++i) {
-                if (!take[static_cast<std::size_t>(i)]) continue;
-                grid.near(static_cast<std::size_t>(i), near);
-                EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
-                EXPECT_EQ(std::adjacent_find(near.begin(), near.end()), near.end());
-                for (int j = 0; j < count; ++j) {
-                    const bool listed = std::count(near.begin(), near.end(), j) != 0;
-                    const std::size_t a = static_cast<std::size_t>(i),
-                                      b = static_cast<std::size_t>(j);
-                    if (j != i && take[b] && boxes[a].overlaps(boxes[b])) {
-                        EXPECT_TRUE(listed)
-                            << count << "/" << changes << ": " << j << " near " << i;
-                    }
-                    if (!take[b]) {
-                        EXPECT_FALSE(listed) << count << "/" << changes << ": " << j;
-                    }
-                }
-            }
+            expectNearAsTheBoxesStand(grid, boxes, take,
+                                      std::to_string(count) + "/" + std::to_string(changes));
         }
     }
 }
